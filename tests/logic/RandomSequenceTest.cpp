@@ -1,0 +1,2 @@
+#include "Driver.h"
+#include <gtest/gtest.h>
