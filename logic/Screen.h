@@ -12,32 +12,44 @@ namespace torvane {
 
 struct PictureBox {
     bool Visible = false;
+
+    friend bool operator==(const PictureBox&, const PictureBox&) = default;
 };
 
 struct TextBox {
     bool Visible = true;
     TextProperty Text{"0"};
     std::int32_t HelpContextID = 0;
+
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 struct CommandButton {
     bool Visible = true;
     Colour BackColor = vbButtonFace;
     std::string Caption;
+
+    friend bool operator==(const CommandButton&, const CommandButton&) = default;
 };
 
 struct OptionButton {
     bool Value = false; // selected
+
+    friend bool operator==(const OptionButton&, const OptionButton&) = default;
 };
 
 // A timer runs while its Interval is not 0.
 struct Timer {
     std::int32_t Interval = 0;
+
+    friend bool operator==(const Timer&, const Timer&) = default;
 };
 
 // The window's own integer.
 struct Window {
     std::int32_t FinisherStep = 0;
+
+    friend bool operator==(const Window&, const Window&) = default;
 };
 
 // The game keeps no variables of its own: this is the whole state, as the window holds it.
@@ -72,6 +84,8 @@ struct Screen {
     Timer KillTimer; // finisher, 1500 ms a step
 
     Window Form; // the window, as the handlers call it
+
+    friend bool operator==(const Screen&, const Screen&) = default;
 };
 
 // Groups, in the order the rules name them; index n-1 holds hand n.

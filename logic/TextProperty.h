@@ -21,6 +21,7 @@ public:
     std::size_t maxLength() const { return m_maxLength; }
 
     friend bool operator==(const TextProperty& a, std::string_view b) { return a.m_text == b; }
+    friend bool operator==(const TextProperty&, const TextProperty&) = default;
 
 private:
     std::string m_text;

@@ -1,2 +1,223 @@
+// A round: the start button, the roulette, the hand buttons and the judge.
 #include "Driver.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace torvane::test {
+namespace {
+
+using enum Button;
+
+class Round : public ::testing::Test {
+protected:
+    Driver d;
+    Screen& s = d.screen;
+
+    int visibleCards() const { return s.Aiko.Visible + s.Win.Visible + s.Lose.Visible; }
+};
+
+// One row per hand pair: opponent, player, the card shown, wins and losses after.
+struct JudgeCase {
+    int opponent;
+    int player;
+    PictureBox Screen::*card;
+    const char* wins;
+    const char* losses;
+};
+
+class Judge : public ::testing::TestWithParam<JudgeCase> {};
+
+TEST_P(Judge, ShowsTheCardAndCountsOneOnItsSide)
+{
+    const JudgeCase& c = GetParam();
+    Driver d;
+    d.playRound(c.opponent, c.player);
+    const Screen& s = d.screen;
+
+    EXPECT_TRUE((s.*c.card).Visible);
+    EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1);
+    EXPECT_EQ(s.TextWin.Text, c.wins);
+    EXPECT_EQ(s.TextLose.Text, c.losses);
+    EXPECT_FALSE(s.Ikuze.Visible);
+    EXPECT_EQ(s.Timer1.Interval, 0);
+    // The opponent's hand stays as the last tick left it.
+    EXPECT_TRUE((s.*OpponentHands[c.opponent - 1]).Visible);
+    for (int hand = 1; hand <= 3; ++hand) {
+        EXPECT_EQ((s.*PlayerHands[hand - 1]).Visible, hand == c.player);
+        EXPECT_EQ((s.*HandButtons[hand - 1]).BackColor, hand == c.player ? LightBlue : vbButtonFace);
+    }
+    EXPECT_EQ(s.やるぜ.BackColor, Pink);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllNinePairs, Judge,
+    ::testing::Values(JudgeCase{1, 1, &Screen::Aiko, "0", "0"}, JudgeCase{1, 2, &Screen::Lose, "0", "1"},
+        JudgeCase{1, 3, &Screen::Win, "1", "0"}, JudgeCase{2, 1, &Screen::Win, "1", "0"},
+        JudgeCase{2, 2, &Screen::Aiko, "0", "0"}, JudgeCase{2, 3, &Screen::Lose, "0", "1"},
+        JudgeCase{3, 1, &Screen::Lose, "0", "1"}, JudgeCase{3, 2, &Screen::Win, "1", "0"},
+        JudgeCase{3, 3, &Screen::Aiko, "0", "0"}));
+
+TEST_F(Round, HandBeforeTheFirstTickShowsNoCardButStillPaintsTheButtons)
+{
+    d.click(やるぜ);
+    d.click(ちょき); // counter still "0": the opponent has no hand
+    EXPECT_EQ(visibleCards(), 0);
+    EXPECT_EQ(s.TextWin.Text, "0");
+    EXPECT_EQ(s.TextLose.Text, "0");
+    EXPECT_EQ(s.ちょき.BackColor, LightBlue);
+    EXPECT_EQ(s.ぐう.BackColor, vbButtonFace);
+    EXPECT_EQ(s.やるぜ.BackColor, Pink);
+    EXPECT_FALSE(s.Ikuze.Visible);
+}
+
+TEST_F(Round, StartSetsTheBoard)
+{
+    d.click(やるぜ);
+    EXPECT_FALSE(s.Title.Visible);
+    EXPECT_TRUE(s.Ore.Visible);
+    EXPECT_TRUE(s.Teki.Visible);
+    EXPECT_TRUE(s.Ikuze.Visible);
+    EXPECT_EQ(s.Timer1.Interval, 40);
+    for (auto button : HandButtons)
+        EXPECT_EQ((s.*button).BackColor, Pink);
+    EXPECT_EQ(s.やるぜ.BackColor, vbButtonFace);
+}
+
+TEST_F(Round, CounterWrapsFromNineToOneAndCarriesIntoTheNextRound)
+{
+    d.click(やるぜ);
+    const char* expected = "123456789123";
+    for (int i = 0; expected[i]; ++i) {
+        d.tick(TimerId::Timer1);
+        ASSERT_EQ(s.Text1.Text, std::string(1, expected[i])) << "tick " << i + 1;
+    }
+    // "3" is paper: paper shown, scissors hidden, rock from the earlier "1" still shown.
+    EXPECT_TRUE(s.Left3.Visible);
+    EXPECT_FALSE(s.Left2.Visible);
+    d.tick(TimerId::Timer1); // "4": rock again, paper hidden
+    EXPECT_TRUE(s.Left1.Visible && s.Right1.Visible);
+    EXPECT_FALSE(s.Left3.Visible || s.Right3.Visible);
+
+    d.click(ぐう);
+    d.click(やるぜ);
+    d.tick(TimerId::Timer1);
+    EXPECT_EQ(s.Text1.Text, "5"); // never reset between rounds
+}
+
+TEST_F(Round, TheLastChosenHandStaysUntilTheRouletteHidesIt)
+{
+    d.playRound(1, 1); // counter "1", Right1 chosen
+    d.click(やるぜ);
+    d.tick(TimerId::Timer1); // "2" shows Right2 and hides only Right1
+    d.click(ぱあ);
+    d.click(やるぜ);
+    d.tick(TimerId::Timer1); // "3" shows Right3, hides Right2
+    d.tick(TimerId::Timer1); // "4" shows Right1, hides Right3
+    EXPECT_TRUE(s.Right1.Visible);
+    EXPECT_FALSE(s.Right3.Visible);
+    d.click(ちょき);
+    d.click(やるぜ);
+    d.tick(TimerId::Timer1); // "5": shows Right2 (already), hides Right1
+    EXPECT_TRUE(s.Right2.Visible);
+    d.click(ぐう);
+    d.click(やるぜ);
+    d.tick(TimerId::Timer1); // "6": Right3 shown while the chosen Right1 is still up
+    EXPECT_TRUE(s.Right1.Visible && s.Right3.Visible);
+}
+
+TEST_F(Round, HandButtonsOutsideARoundChangeNothing)
+{
+    d.playRound(2, 1);
+    const Screen before = s;
+    d.click(ぐう);
+    d.click(ちょき);
+    d.click(ぱあ);
+    EXPECT_EQ(s, before);
+}
+
+TEST_F(Round, StartDuringTheRouletteOnlyShowsLabelsAndClearsAFinishedScore)
+{
+    d.click(やるぜ);
+    d.ticks(TimerId::Timer1, 2);
+    s.Title.Visible = true;
+    s.Ore.Visible = false;
+    s.TextWin.Text = "100";
+    Screen expected = s;
+    expected.Title.Visible = false;
+    expected.Ore.Visible = true;
+    expected.TextWin.Text = "0";
+    d.click(やるぜ);
+    EXPECT_EQ(s, expected);
+}
+
+TEST_F(Round, ExactlyHundredToNothingIsClearedAtAnyStart)
+{
+    for (auto [wins, losses, afterWins, afterLosses] : {
+             std::tuple{"100", "0", "0", "0"},
+             std::tuple{"100", "1", "100", "1"},
+             std::tuple{"99", "0", "99", "0"},
+             std::tuple{"101", "0", "101", "0"},
+         }) {
+        Driver fresh;
+        fresh.screen.TextWin.Text = wins;
+        fresh.screen.TextLose.Text = losses;
+        fresh.click(やるぜ);
+        EXPECT_EQ(fresh.screen.TextWin.Text, afterWins) << wins << "-" << losses;
+        EXPECT_EQ(fresh.screen.TextLose.Text, afterLosses) << wins << "-" << losses;
+    }
+}
+
+// The score is set directly, then one round takes the gap to the value in the row.
+struct TauntCase {
+    const char* wins;
+    const char* losses;
+    int opponent, player;
+    bool shown;
+    const char* caption;
+};
+
+class Taunt : public ::testing::TestWithParam<TauntCase> {};
+
+TEST_P(Taunt, AppearsOnlyWhenTheGapPassesFour)
+{
+    const TauntCase& c = GetParam();
+    Driver d;
+    d.screen.TextWin.Text = c.wins;
+    d.screen.TextLose.Text = c.losses;
+    d.playRound(c.opponent, c.player);
+    EXPECT_EQ(d.screen.mukaoption.Visible, c.shown);
+    EXPECT_EQ(d.screen.MukaTimer.Interval, c.shown ? 250 : 0);
+    EXPECT_EQ(d.screen.mukaoption.Caption, c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(GapLimits, Taunt,
+    ::testing::Values(TauntCase{"3", "0", 1, 3, false, ""},                      // +4
+        TauntCase{"4", "0", 1, 3, true, "よわっちいころす！！"},                 // +5
+        TauntCase{"0", "3", 1, 2, false, ""},                                    // -4
+        TauntCase{"0", "4", 1, 2, true, "むかつくぜころす！！"},                 // -5
+        TauntCase{"12", "10", 1, 2, false, ""}));                                // +1
+
+TEST_F(Round, TheTauntFollowsTheGapAcrossRoundsAndSurvivesADraw)
+{
+    s.TextLose.Text = "4";
+    d.playRound(1, 2); // -5
+    ASSERT_TRUE(s.mukaoption.Visible);
+    d.tick(TimerId::MukaTimer);
+    const Colour blinkColour = s.mukaoption.BackColor;
+
+    d.playRound(2, 2); // a draw leaves it blinking, caption and colour kept
+    EXPECT_TRUE(s.Aiko.Visible);
+    EXPECT_TRUE(s.mukaoption.Visible);
+    EXPECT_EQ(s.MukaTimer.Interval, 250);
+    EXPECT_EQ(s.mukaoption.Caption, "むかつくぜころす！！");
+    EXPECT_EQ(s.mukaoption.BackColor, blinkColour);
+
+    d.playRound(2, 1); // won back to -4: hidden and stopped, caption kept
+    EXPECT_FALSE(s.mukaoption.Visible);
+    EXPECT_EQ(s.MukaTimer.Interval, 0);
+    EXPECT_EQ(s.mukaoption.Caption, "むかつくぜころす！！");
+}
+
+} // namespace
+} // namespace torvane::test
