@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-monapo fonts-ipafont-gothic fonts-klee
     xvfb xauth
+    dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
