@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, then the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the rules alone without Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -16,3 +16,5 @@ run() {
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON
+# Proves the rules need no Qt: Qt's headers are not on this build's include path.
+run build-logic -DTORVANE_LOGIC_ONLY=ON
