@@ -11,7 +11,7 @@ void label(Canvas& canvas, std::u8string_view word, std::uint64_t seed, bool int
     canvas.fill(kWhite);
     // Half a brush past an edge puts the centre line on it, so the edge cuts the strokes.
     const double left = intoLeftEdge ? -3 : 3;
-    letter(canvas, word, {left, 2, 98 - left, 51}, 6, kBlack, seed);
+    letter(canvas, word, {left, 2, 98 - left, 51}, 5, kBlack, seed);
 }
 
 } // namespace
