@@ -1,0 +1,55 @@
+// Torvane — runs the game in its window: events in, the game's state out to the widgets.
+#pragma once
+
+#include "ElementTable.h"
+#include "Game.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QTimer;
+
+namespace torvane {
+
+namespace ui {
+class GameWindow;
+}
+
+// Each entry point calls one handler and brings the window in line with the state before
+// it returns, so the next event always meets a window that shows the state as it is.
+// No Q_OBJECT: it has no signals or slots, and moc cannot read the game's Japanese names.
+class Runtime : public QObject {
+public:
+    explicit Runtime(ui::GameWindow& window);
+
+    // Shows the opening state and the window, the focus on the start button.
+    void show();
+
+    // A click on a command or option button.
+    void click(ui::Element element);
+    // A key press, seen before any widget; returns whether the key belongs to the game,
+    // in which case no widget gets it.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // One tick of a timer; a stopped timer's tick is dropped.
+    void tick(ui::Element timer);
+
+    const Screen& screen() const { return m_game.screen; }
+    const QTimer* timer(ui::Element element) const { return m_timers[ui::indexOf(element)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+
+    Game m_game;
+    ui::GameWindow& m_window;
+    std::array<QTimer*, ui::kElementCount> m_timers{};
+    // What the widgets and timers show now; empty until the first apply.
+    std::optional<Screen> m_applied;
+};
+
+} // namespace torvane

@@ -1,0 +1,127 @@
+// Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
+#include "ApplicationSetup.h"
+#include "GameWindow.h"
+#include "Runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+using torvane::Runtime;
+using E = torvane::ui::Element;
+
+namespace {
+
+class Script {
+public:
+    Script(Runtime& runtime, torvane::ui::GameWindow& window, const QDir& folder)
+        : m_runtime(runtime)
+        , m_window(window)
+        , m_folder(folder)
+    {
+    }
+
+    bool shoot(const char* moment)
+    {
+        const QString name = QStringLiteral("%1-%2.png").arg(++m_count, 2, 10, QLatin1Char('0')).arg(moment);
+        const bool saved = m_window.grab().save(m_folder.filePath(name));
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(m_folder.filePath(name)));
+        m_ok = m_ok && saved;
+        return saved;
+    }
+
+    // Ticks the roulette until the opponent shows `opponent` (1 rock, 2 scissors, 3 paper).
+    void rouletteTo(int opponent)
+    {
+        for (int guard = 0; guard < 9; ++guard) {
+            m_runtime.tick(E::Timer1);
+            const std::string& counter = m_runtime.screen().Text1.Text.str();
+            if ((counter[0] - '1') % 3 + 1 == opponent)
+                return;
+        }
+    }
+
+    // A whole round by the keypad: start, roulette, the player's hand.
+    void round(int opponent, int hand)
+    {
+        m_runtime.keyDown(Qt::Key_Period, Qt::KeypadModifier);
+        rouletteTo(opponent);
+        m_runtime.keyDown(Qt::Key_0 + hand, Qt::KeypadModifier);
+    }
+
+    void finisher(const char* prefix)
+    {
+        m_runtime.click(E::mukaoption);
+        shoot(QStringLiteral("%1-menace").arg(prefix).toUtf8().constData());
+        for (int step = 1; step <= 7; ++step) {
+            m_runtime.tick(E::KillTimer);
+            shoot(QStringLiteral("%1-step%2").arg(prefix).arg(step).toUtf8().constData());
+        }
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    Runtime& m_runtime;
+    torvane::ui::GameWindow& m_window;
+    QDir m_folder;
+    int m_count = 0;
+    bool m_ok = true;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fputs("usage: torvane_screenshot <folder>\n", stderr);
+        return 2;
+    }
+    QDir folder(arguments.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+
+    torvane::ui::setUpApplication();
+    torvane::ui::GameWindow window;
+    Runtime runtime(window);
+    runtime.show();
+    Script script(runtime, window, folder);
+
+    script.shoot("title");
+    runtime.click(E::やるぜ);
+    script.shoot("start");
+    for (int i = 0; i < 4; ++i)
+        runtime.tick(E::Timer1);
+    script.shoot("roulette");
+    script.rouletteTo(1);
+    runtime.click(E::ぱあ);
+    script.shoot("win");
+    script.round(1, 2);
+    script.shoot("lose");
+    script.round(3, 3);
+    script.shoot("draw");
+    runtime.click(E::Option2);
+    runtime.click(E::やるぜ);
+    script.shoot("watasi-over-ore");
+    runtime.keyDown(Qt::Key_Down, Qt::KeypadModifier); // keypad 2 with NumLock off
+    for (int i = 0; i < 5; ++i)
+        script.round(3, 2);
+    script.shoot("taunt-leading");
+    runtime.tick(E::MukaTimer);
+    script.shoot("taunt-blink");
+    script.finisher("finisher");
+    runtime.click(E::Option1);
+    for (int i = 0; i < 5; ++i)
+        script.round(2, 3);
+    script.shoot("taunt-trailing");
+    script.finisher("finisher-trailing");
+    return script.ok() ? 0 : 1;
+}

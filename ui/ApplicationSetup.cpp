@@ -1,0 +1,46 @@
+// Torvane — application-wide look: the style and the game's one font family with its stand-ins.
+#include "ApplicationSetup.h"
+
+#include "ElementTable.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QToolTip>
+
+namespace torvane::ui {
+
+namespace {
+
+QString family() { return QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())); }
+
+// Stand-ins in order of preference: the first keeps the original's metrics.
+const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
+
+// Tooltips take a small system-like size rather than the window's.
+constexpr int kToolTipPixels = 16;
+
+} // namespace
+
+void setUpApplication()
+{
+    // Mapped for this program only, so the rest of the desktop is untouched.
+    QFont::insertSubstitutions(family(), kStandIns);
+    // Fusion paints the same on every desktop and takes palette colours as they are.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(gameFont(kWindowFont));
+    QToolTip::setFont(gameFont(kToolTipPixels));
+}
+
+QFont gameFont(int pixels)
+{
+    QFont font(family());
+    font.setPixelSize(pixels == kWindowFont ? kWindowFontPixels : pixels);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace torvane::ui

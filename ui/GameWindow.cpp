@@ -1,0 +1,91 @@
+// Torvane — the game's one window, built from the element table.
+#include "GameWindow.h"
+
+#include "ApplicationSetup.h"
+#include "GraphicalButton.h"
+#include "PictureBox.h"
+#include "PictureSource.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace torvane::ui {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// Every command button of the window shows its BackColor on its face.
+static_assert(std::ranges::all_of(kElements, [](const ElementRow& r) { return r.kind != Kind::CommandButton || r.graphical; }));
+
+QWidget* makeWidget(const ElementRow& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case Kind::PictureBox:
+        return new PictureBox(pictureNamed(row.picture), text(row.name), parent);
+    case Kind::TextBox: {
+        auto* field = new QLineEdit(parent);
+        field->setReadOnly(true); // the player never types into the game's fields
+        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return field;
+    }
+    case Kind::CommandButton:
+        return new GraphicalButton(text(row.caption), parent);
+    case Kind::OptionButton:
+        return new QRadioButton(text(row.caption), parent);
+    case Kind::Frame:
+        return new QGroupBox(text(row.caption), parent);
+    case Kind::Timer:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Timer; }
+
+} // namespace
+
+GameWindow::GameWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(text(kWindowCaption));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(gameFont(kWindowFont));
+
+    for (const ElementRow& row : kElements) {
+        QWidget* container = row.container ? widget(*row.container) : this;
+        QWidget* element = makeWidget(row, container);
+        if (element == nullptr)
+            continue;
+        element->setObjectName(text(row.name));
+        element->setGeometry(row.pixels.left, row.pixels.top, row.pixels.width, row.pixels.height);
+        if (showsText(row.kind))
+            element->setFont(gameFont(row.fontPixels));
+        if (!row.toolTip.empty())
+            element->setToolTip(text(row.toolTip));
+        // Beneath everything made before it: table order is stacking order, the first on top.
+        element->lower();
+        m_widgets[indexOf(row.element)] = element;
+    }
+
+    std::vector<const ElementRow*> byTab;
+    for (const ElementRow& row : kElements) {
+        if (row.tabIndex != kNoTab)
+            byTab.push_back(&row);
+    }
+    std::ranges::sort(byTab, {}, &ElementRow::tabIndex);
+    for (std::size_t i = 1; i < byTab.size(); ++i)
+        setTabOrder(widget(byTab[i - 1]->element), widget(byTab[i]->element));
+    widget(byTab.front()->element)->setFocus();
+}
+
+GraphicalButton* GameWindow::button(Element element) const { return qobject_cast<GraphicalButton*>(widget(element)); }
+QLineEdit* GameWindow::textField(Element element) const { return qobject_cast<QLineEdit*>(widget(element)); }
+QRadioButton* GameWindow::option(Element element) const { return qobject_cast<QRadioButton*>(widget(element)); }
+PictureBox* GameWindow::pictureBox(Element element) const { return qobject_cast<ui::PictureBox*>(widget(element)); }
+
+} // namespace torvane::ui

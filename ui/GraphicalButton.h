@@ -1,0 +1,32 @@
+// Torvane — a push button whose face is one flat colour, with its caption wrapped to the face.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <QStringList>
+
+class QFontMetrics;
+
+namespace torvane::ui {
+
+class GraphicalButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
+
+    void setFace(const QColor& colour);
+    QColor face() const { return m_face; }
+
+    // The caption's lines: as many as needed to fit `width`, breaking between characters
+    // or at blanks, never putting a closing mark at the start of a line.
+    static QStringList wrap(const QString& caption, const QFontMetrics& metrics, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_face;
+};
+
+} // namespace torvane::ui
