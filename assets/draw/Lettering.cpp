@@ -377,8 +377,7 @@ std::u32string decode(std::u8string_view text)
     return out;
 }
 
-} // namespace
-
+// The text's centre lines in font pixels (x right, y down from the baseline), before fitting.
 std::vector<Path> centreLines(std::u8string_view text)
 {
     std::vector<Path> lines;
@@ -391,6 +390,8 @@ std::vector<Path> centreLines(std::u8string_view text)
     }
     return lines;
 }
+
+} // namespace
 
 void letter(Canvas& canvas, std::u8string_view text, Box box, double brushWidth, std::uint8_t colour,
             std::uint64_t seed)

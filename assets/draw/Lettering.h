@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace torvane::draw {
 
@@ -15,8 +14,5 @@ namespace torvane::draw {
 // lettering character by character.
 void letter(Canvas& canvas, std::u8string_view text, Box box, double brushWidth, std::uint8_t colour,
             std::uint64_t seed);
-
-// The text's centre lines in font pixels (x right, y down from the baseline), before fitting.
-std::vector<Path> centreLines(std::u8string_view text);
 
 } // namespace torvane::draw

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ constexpr std::array<Expected, 23> kPictures{{
     {"Ore", 100, 50, false},    {"Watasi", 100, 50, false}, {"Mi", 100, 50, false},
     {"Wasi", 100, 50, false},   {"Teki", 100, 50, false},
 }};
+
+void PrintTo(const Expected& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
 
 // 6×6×6 cube with green slowest, black beyond 215; the variant changes entries 47 and 211.
 std::vector<std::uint8_t> expectedColourTable(bool variant)
