@@ -76,6 +76,12 @@ void dot(Canvas& canvas, const Brush& brush, Point at)
     stamp(canvas, at, brush.width, brush.colour);
 }
 
+void dots(Canvas& canvas, const Brush& brush, const Path& at)
+{
+    for (Point point : at)
+        dot(canvas, brush, point);
+}
+
 void stroke(Canvas& canvas, const Brush& brush, const Path& path)
 {
     if (path.empty())

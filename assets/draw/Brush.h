@@ -23,6 +23,8 @@ struct Brush {
 void stroke(Canvas& canvas, const Brush& brush, const Path& path);
 // One stamp of the brush.
 void dot(Canvas& canvas, const Brush& brush, Point at);
+// One stamp at each point: eyes, spark centres, sprinkles.
+void dots(Canvas& canvas, const Brush& brush, const Path& at);
 
 // Smooth curve through the points (Catmull-Rom), sampled about every pixel.
 Path curve(const Path& through, bool closed = false);
