@@ -1,6 +1,8 @@
 // Torvane drawing program — the round-start and result cards.
 #include "Pictures.h"
 
+#include "FlungFigure.h"
+
 namespace torvane::draw::pictures {
 
 // Ground only, until the drawing is done.
@@ -15,10 +17,10 @@ void Aiko(Canvas& canvas)
     canvas.fill(kYellow);
 }
 
-// Ground only, until the drawing is done.
 void Win(Canvas& canvas)
 {
     canvas.fill(kLavender);
+    drawFlungFigure(canvas, false, kOrangeRed);
 }
 
 // Ground only, until the drawing is done.

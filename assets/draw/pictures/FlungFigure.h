@@ -1,0 +1,14 @@
+// Torvane drawing program — the loser flung through the air, shared by Win, Lose and End2.
+#pragma once
+
+#include "Canvas.h"
+
+#include <cstdint>
+
+namespace torvane::draw::pictures {
+
+// Drawn in Win's coordinates at its upper left; mirrored puts it at the upper right, as in Lose.
+// The streak over its head takes the given colour; the body is white, outline and eye black.
+void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak);
+
+} // namespace torvane::draw::pictures
