@@ -72,9 +72,10 @@ GameWindow::GameWindow(QWidget* parent)
         m_widgets[indexOf(row.element)] = element;
     }
 
+    // Only widgets that take the focus are chained: chaining the frame would drag its options along.
     std::vector<const ElementRow*> byTab;
     for (const ElementRow& row : kElements) {
-        if (row.tabIndex != kNoTab)
+        if (row.tabIndex != kNoTab && widget(row.element)->focusPolicy() != Qt::NoFocus)
             byTab.push_back(&row);
     }
     std::ranges::sort(byTab, {}, &ElementRow::tabIndex);

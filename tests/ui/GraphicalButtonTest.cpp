@@ -1,0 +1,119 @@
+// Torvane tests — graphical buttons: a flat face of the exact colour, the caption wrapped to it.
+#include "ApplicationSetup.h"
+#include "GameWindow.h"
+#include "GraphicalButton.h"
+#include "Pixels.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace torvane::test {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct WrapCase {
+    const char* caption;
+    const char* widthOf; // the line width: the advance of this text
+    std::vector<const char*> lines;
+};
+
+class WrapTest : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
+{
+    const QFontMetrics metrics(ui::gameFont(37));
+    const QStringList lines =
+        ui::GraphicalButton::wrap(u(GetParam().caption), metrics, metrics.horizontalAdvance(u(GetParam().widthOf)));
+    QStringList expected;
+    for (const char* line : GetParam().lines)
+        expected << u(line);
+    EXPECT_EQ(lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, WrapTest,
+    testing::Values(WrapCase{"いくぜ！", "いくぜ！", {"いくぜ！"}},              // fits: one line
+                    WrapCase{"あいうあいう", "あいう", {"あいう", "あいう"}},    // between any two characters
+                    WrapCase{"あいう！", "あいう", {"あい", "う！"}},            // no line opens with a closing mark
+                    WrapCase{"あいう」、え", "あいうx", {"あい", "う」、え"}},  // nor with a run of them
+                    WrapCase{"ab cd", "ab c", {"ab", "cd"}}));                  // at a blank, which is dropped
+
+class ButtonFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+    ui::GraphicalButton& button(const char* name) { return *m_window.findChild<ui::GraphicalButton*>(u(name)); }
+
+    ui::GameWindow m_window;
+};
+
+TEST_F(ButtonFixture, FaceIsFlatAndExactlyItsColour)
+{
+    ui::GraphicalButton& start = button("やるぜ");
+    for (const QColor colour : {QColor(255, 128, 255), QColor(128, 128, 255), QColor(0x12, 0x34, 0x56)}) {
+        start.setFace(colour);
+        const QImage image = grabbed(start);
+        // Above the caption, left to right across the face.
+        for (int x = 4; x < start.width() - 4; x += 7)
+            ASSERT_EQ(image.pixelColor(x, 6), colour) << "column " << x;
+        EXPECT_EQ(image.pixelColor(6, start.height() - 6), colour);
+    }
+}
+
+struct CaptionCase {
+    const char* button;
+    const char* caption; // null: the button's own
+    int lines;
+};
+
+class CaptionTest : public ButtonFixture, public testing::WithParamInterface<CaptionCase> {};
+
+// The caption's ink, on the pixels: wholly on the face and in as many bands as lines.
+TEST_P(CaptionTest, InkLiesOnTheFaceInItsLines)
+{
+    ui::GraphicalButton& target = button(GetParam().button);
+    if (GetParam().caption != nullptr)
+        target.setText(u(GetParam().caption));
+    const QColor face(255, 128, 255);
+    target.setFace(face);
+    target.show();
+    const QImage image = grabbed(target);
+
+    const InkBands ink = inkBands(image, image.rect().adjusted(2, 2, -3, -3), face);
+    EXPECT_EQ(ink.bands, GetParam().lines);
+    ASSERT_FALSE(ink.bounds.isEmpty());
+    // Clear of the bevel on all four sides.
+    EXPECT_GT(ink.bounds.left(), 3);
+    EXPECT_GT(ink.bounds.top(), 3);
+    EXPECT_LT(ink.bounds.right(), image.width() - 4);
+    EXPECT_LT(ink.bounds.bottom(), image.height() - 4);
+    // Centred as a block.
+    EXPECT_LE(std::abs(ink.bounds.left() - (image.width() - 1 - ink.bounds.right())), 6);
+    EXPECT_LE(std::abs(ink.bounds.top() - (image.height() - 1 - ink.bounds.bottom())), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CaptionTest,
+                         testing::Values(CaptionCase{"mukaoption", "むかつくぜころす！！", 2},
+                                         CaptionCase{"mukaoption", "よわっちいころす！！", 2},
+                                         CaptionCase{"やるぜ", nullptr, 1}, CaptionCase{"ぐう", nullptr, 1},
+                                         CaptionCase{"ちょき", nullptr, 1}, CaptionCase{"ぱあ", nullptr, 1}));
+
+TEST_F(ButtonFixture, SpacePressesAFocusedButton)
+{
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    ui::GraphicalButton& start = button("やるぜ");
+    int clicks = 0;
+    QObject::connect(&start, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(m_window.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace torvane::test

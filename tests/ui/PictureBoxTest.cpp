@@ -1,0 +1,72 @@
+// Torvane tests — a picture box shows its picture pixel for pixel inside a 2-pixel border.
+#include "PictureBox.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace torvane::test {
+namespace {
+
+// Four columns of pure colours: any smoothing would mix neighbours.
+QImage stripes()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(0, 0, 0)};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colours[x]);
+    return image;
+}
+
+QImage render(QWidget& widget, qreal ratio)
+{
+    QImage target((widget.size() * ratio), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::white);
+    widget.render(&target);
+    return target;
+}
+
+class PictureBoxTest : public testing::TestWithParam<int> {};
+
+TEST_P(PictureBoxTest, ShowsThePictureUnscaledAndHardEdged)
+{
+    const int ratio = GetParam();
+    const QImage picture = stripes();
+    ui::PictureBox box(picture, QStringLiteral("Stripes"));
+    box.resize(picture.width() + 4, picture.height() + 4);
+    const QImage shown = render(box, ratio);
+    for (int y = 0; y < picture.height() * ratio; ++y)
+        for (int x = 0; x < picture.width() * ratio; ++x)
+            ASSERT_EQ(shown.pixel(2 * ratio + x, 2 * ratio + y), picture.pixel(x / ratio, y / ratio))
+                << "device pixel " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, PictureBoxTest, testing::Values(1, 2, 3));
+
+TEST(PictureBoxBorder, IsSunkenTwoPixelsWide)
+{
+    ui::PictureBox box(stripes(), QStringLiteral("Stripes"));
+    box.resize(8, 7);
+    const QImage shown = render(box, 1);
+    const QPalette& palette = box.palette();
+    EXPECT_EQ(shown.pixel(0, 3), palette.color(QPalette::Dark).rgb());     // outer, top and left
+    EXPECT_EQ(shown.pixel(1, 3), palette.color(QPalette::Shadow).rgb());   // inner, top and left
+    EXPECT_EQ(shown.pixel(7, 3), palette.color(QPalette::Light).rgb());    // outer, bottom and right
+    EXPECT_EQ(shown.pixel(6, 3), palette.color(QPalette::Midlight).rgb()); // inner, bottom and right
+}
+
+TEST(PictureBoxPlaceholder, FillsThePicturesPlaceWithoutAPicture)
+{
+    ui::PictureBox box(QImage(), QStringLiteral("X"));
+    box.resize(104, 54);
+    const QImage shown = render(box, 1);
+    const QColor corner = shown.pixelColor(2, 2);
+    EXPECT_EQ(shown.pixelColor(101, 51), corner);
+    EXPECT_NE(corner, box.palette().color(QPalette::Window));
+}
+
+} // namespace
+} // namespace torvane::test

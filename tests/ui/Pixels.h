@@ -1,0 +1,64 @@
+// Torvane tests — reading what the window shows from its pixels.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+namespace torvane::test {
+
+inline QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+inline QColor pixelAt(const QImage& image, QPoint point) { return image.pixelColor(point); }
+
+// The widget's own rendering, inset by `inset`, is what the window shows at its place.
+inline bool windowShows(const QImage& window, QWidget& widget, int inset = 0)
+{
+    const QImage own = grabbed(widget);
+    const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+    for (int y = inset; y < own.height() - inset; ++y) {
+        for (int x = inset; x < own.width() - inset; ++x) {
+            if (window.pixel(origin + QPoint(x, y)) != own.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Runs of rows holding ink (pixels far from `ground`) inside `area`; gaps under `minGap` rows join runs.
+struct InkBands {
+    QRect bounds; // of all ink
+    int bands = 0;
+};
+
+inline InkBands inkBands(const QImage& image, QRect area, QColor ground, int minGap = 4)
+{
+    auto isInk = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                   + std::abs(c.blue() - ground.blue())
+               > 96;
+    };
+    InkBands result;
+    int lastInkRow = -1000;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool rowHasInk = false;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!isInk(x, y))
+                continue;
+            rowHasInk = true;
+            result.bounds |= QRect(x, y, 1, 1);
+        }
+        if (!rowHasInk)
+            continue;
+        if (y - lastInkRow > minGap)
+            ++result.bands;
+        lastInkRow = y;
+    }
+    return result;
+}
+
+} // namespace torvane::test
