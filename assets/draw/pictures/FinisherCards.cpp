@@ -1,6 +1,8 @@
 // Torvane drawing program — the finisher frames.
 #include "Pictures.h"
 
+#include "FlungFigure.h"
+
 namespace torvane::draw::pictures {
 
 namespace {
@@ -68,10 +70,26 @@ void End1(Canvas& canvas)
     exclamation(canvas, ink.withSeed(519), {288, 122}, {272, 184});
 }
 
-// Ground only, until the drawing is done.
+// The blast: the opponent flung off as in the win card, a cheer along the top, and the boom.
 void End2(Canvas& canvas)
 {
     canvas.fill(kCyan);
+    fillPolygon(canvas, jagged({196, 136}, 150, 112, 14, 0.38, 521), kCrimson);
+    fillPolygon(canvas, jagged({190, 128}, 96, 62, 11, 0.4, 522), kYellow);
+    drawFlungFigure(canvas, false, kOrangeRed);
+
+    const Brush fine{5, kBlack, 523, 1};
+    letter(canvas, u8"ぶらぼ", {150, 2, 82, 30}, 5, kBlack, 524);
+    stretchMark(canvas, fine, {238, 22}, 58, 12);
+    // Lettered piece by piece below the motion lines, voicing marks apart so the broad brush keeps them open.
+    const Brush broad{20, kBlack, 525};
+    letter(canvas, u8"と", {4, 118, 80, 82}, 20, kBlack, 525);
+    stroke(canvas, broad.withSeed(528), {{94, 130}, {97, 140}});
+    stroke(canvas, broad.withSeed(529), {{114, 124}, {117, 134}});
+    letter(canvas, u8"ー", {138, 142, 64, 24}, 20, kBlack, 530);
+    letter(canvas, u8"ん", {198, 84, 96, 108}, 20, kBlack, 520);
+
+    blob(canvas, jagged({152, 188}, 30, 12, 6, 0.42, 526), kYellow, Brush{7, kBlack, 527});
 }
 
 // Great victory, one character a step further down.
