@@ -16,6 +16,23 @@ Path placed(Path path, bool mirrored)
     return path;
 }
 
+// A band along an elliptic arc, broadest in its middle and pointed at both ends.
+Path crescent(Point centre, double radiusX, double radiusY, double from, double to, double thickness)
+{
+    const int steps = 40;
+    Path outer;
+    Path inner;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const double angle = from + (to - from) * t;
+        const double half = thickness / 2 * sine(kPi * t);
+        outer.push_back({centre.x + (radiusX + half) * cosine(angle), centre.y + (radiusY + half) * sine(angle)});
+        inner.push_back({centre.x + (radiusX - half) * cosine(angle), centre.y + (radiusY - half) * sine(angle)});
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    return outer;
+}
+
 } // namespace
 
 void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
@@ -23,19 +40,20 @@ void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
     auto at = [&](const Path& path) { return placed(path, mirrored); };
     const Brush ink{7, kBlack, 301};
 
-    // Streak of the fall, trailing over the head.
-    stroke(canvas, Brush{9, streak, 302}, at(curve({{8, 18}, {40, 10}, {78, 16}, {104, 30}})));
-    // Limbs first, so the body's fill covers where they join it.
-    stroke(canvas, ink.withSeed(303), at(curve({{70, 62}, {48, 48}, {30, 52}})));
-    stroke(canvas, ink.withSeed(304), at(curve({{82, 56}, {96, 38}, {118, 34}})));
-    stroke(canvas, ink.withSeed(305), at(curve({{58, 82}, {36, 94}, {24, 112}})));
-    stroke(canvas, ink.withSeed(306), at(curve({{80, 84}, {102, 98}, {120, 96}})));
-    blob(canvas, at(ellipse({70, 72}, 22, 16, -0.3)), kWhite, ink.withSeed(307));
-    blob(canvas, at(ellipse({72, 44}, 17, 15)), kWhite, ink.withSeed(308));
-    dot(canvas, Brush{11, kBlack, 309}, at({{66, 42}}).front());
+    // The streak sweeps over the head the way it flew.
+    fillPolygon(canvas, at(crescent({52, 56}, 44, 38, 1.0 * kPi, 1.72 * kPi, 14)), streak);
+    // Limbs splayed every way; drawn first so the body covers where they join it.
+    stroke(canvas, ink.withSeed(303), at(curve({{62, 54}, {72, 36}, {66, 20}})));
+    stroke(canvas, ink.withSeed(304), at(curve({{60, 68}, {48, 80}, {30, 82}})));
+    stroke(canvas, ink.withSeed(305), at(curve({{90, 58}, {106, 42}, {126, 40}})));
+    stroke(canvas, ink.withSeed(306), at(curve({{90, 70}, {110, 78}, {124, 92}})));
+    blob(canvas, at(ellipse({76, 63}, 26, 14, 0.12)), kWhite, ink.withSeed(307));
+    blob(canvas, at(ellipse({44, 54}, 18, 17)), kWhite, ink.withSeed(308));
+    // One large eye, staring back at the blow.
+    fillPolygon(canvas, at(ellipse({41, 52}, 6.5, 8.5, 0.3)), kBlack);
     // Motion lines curving beneath it.
-    stroke(canvas, ink.withSeed(310), at(arc({70, 90}, 40, 22, 0.35 * kPi, 0.8 * kPi)));
-    stroke(canvas, ink.withSeed(311), at(arc({70, 96}, 52, 30, 0.3 * kPi, 0.75 * kPi)));
+    stroke(canvas, ink.withSeed(310), at(curve({{36, 100}, {66, 106}, {96, 102}, {114, 92}})));
+    stroke(canvas, ink.withSeed(311), at(curve({{58, 116}, {86, 118}, {110, 110}})));
 }
 
 } // namespace torvane::draw::pictures
