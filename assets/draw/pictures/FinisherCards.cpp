@@ -12,11 +12,12 @@ void stretchMark(Canvas& canvas, const Brush& brush, Point from, double length, 
 {
     stroke(canvas, brush,
            curve({from,
-                  {from.x + length * 0.1, from.y - height * 0.8},
-                  {from.x + length * 0.22, from.y - height},
-                  {from.x + length * 0.36, from.y - height * 0.6},
-                  {from.x + length * 0.65, from.y - height * 0.15},
-                  {from.x + length, from.y - height * 0.1}}));
+                  {from.x + length * 0.06, from.y - height * 0.65},
+                  {from.x + length * 0.16, from.y - height},
+                  {from.x + length * 0.27, from.y - height * 0.75},
+                  {from.x + length * 0.4, from.y - height * 0.25},
+                  {from.x + length * 0.65, from.y - height * 0.05},
+                  {from.x + length, from.y - height * 0.12}}));
 }
 
 // A leaning exclamation mark: a wedge that narrows downward, and its dot.
