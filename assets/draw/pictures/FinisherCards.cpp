@@ -97,9 +97,9 @@ void End2(Canvas& canvas)
 void End3(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    letter(canvas, u8"大", {4, 4, 92, 92}, 7, kRed, 531);
-    letter(canvas, u8"勝", {98, 48, 106, 106}, 7, kRed, 532);
-    letter(canvas, u8"利", {210, 106, 86, 90}, 7, kRed, 533);
+    letter(canvas, u8"大", {4, 4, 92, 92}, 8, kRed, 531);
+    letter(canvas, u8"勝", {98, 48, 106, 106}, 8, kRed, 532);
+    letter(canvas, u8"利", {210, 106, 86, 90}, 8, kRed, 533);
 }
 
 // The end, one character filling the card.
