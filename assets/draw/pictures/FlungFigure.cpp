@@ -43,14 +43,17 @@ void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
     // The streak sweeps over the head the way it flew.
     fillPolygon(canvas, at(crescent({52, 56}, 44, 38, 1.0 * kPi, 1.72 * kPi, 14)), streak);
     // Limbs splayed every way; drawn first so the body covers where they join it.
-    stroke(canvas, ink.withSeed(303), at(curve({{62, 54}, {72, 36}, {66, 20}})));
-    stroke(canvas, ink.withSeed(304), at(curve({{60, 68}, {48, 80}, {30, 82}})));
-    stroke(canvas, ink.withSeed(305), at(curve({{90, 58}, {106, 42}, {126, 40}})));
-    stroke(canvas, ink.withSeed(306), at(curve({{90, 70}, {110, 78}, {124, 92}})));
-    blob(canvas, at(ellipse({76, 63}, 26, 14, 0.12)), kWhite, ink.withSeed(307));
-    blob(canvas, at(ellipse({44, 54}, 18, 17)), kWhite, ink.withSeed(308));
+    stroke(canvas, ink.withSeed(303), at({{64, 54}, {70, 34}, {60, 18}}));
+    stroke(canvas, ink.withSeed(304), at({{62, 70}, {50, 86}, {30, 88}}));
+    stroke(canvas, ink.withSeed(305), at({{92, 58}, {108, 40}, {128, 38}}));
+    stroke(canvas, ink.withSeed(306), at({{92, 70}, {112, 78}, {120, 98}}));
+    // Head and body in one blob, lying along the line of flight.
+    blob(canvas, at(curve({{24, 50}, {30, 37}, {44, 33}, {58, 38}, {68, 45}, {84, 46}, {100, 53}, {104, 63}, {96, 73},
+                           {78, 77}, {62, 74}, {48, 72}, {32, 68}, {24, 50}},
+                          true)),
+         kWhite, ink.withSeed(307));
     // One large eye, staring back at the blow.
-    fillPolygon(canvas, at(ellipse({41, 52}, 6.5, 8.5, 0.3)), kBlack);
+    fillPolygon(canvas, at(ellipse({40, 52}, 6.5, 8.5, 0.3)), kBlack);
     // Motion lines curving beneath it.
     stroke(canvas, ink.withSeed(310), at(curve({{36, 100}, {66, 106}, {96, 102}, {114, 92}})));
     stroke(canvas, ink.withSeed(311), at(curve({{58, 116}, {86, 118}, {110, 110}})));
