@@ -80,7 +80,7 @@ void Ikuze(Canvas& canvas)
     blob(canvas, {{66, 28}, {92, 22}, {116, 30}, {112, 72}, {88, 78}, {68, 70}, {66, 28}}, kWhite, ink.withSeed(107));
     stroke(canvas, ink.withSeed(108), {{76, 44}, {86, 45}});
     stroke(canvas, ink.withSeed(109), {{96, 46}, {106, 44}});
-    stroke(canvas, ink.withSeed(110), {{78, 62}, {92, 60}, {104, 54}});
+    stroke(canvas, ink.withSeed(110), {{78, 61}, {94, 61}, {105, 56}});
 
     // Right figure: round head, both arms up in a V.
     stroke(canvas, ink.withSeed(111), curve({{196, 92}, {180, 64}, {170, 30}}));
