@@ -85,8 +85,8 @@ void End2(Canvas& canvas)
     // Lettered piece by piece below the motion lines, voicing marks apart so the broad brush keeps them open.
     const Brush broad{20, kBlack, 525};
     letter(canvas, u8"と", {4, 118, 80, 82}, 20, kBlack, 525);
-    stroke(canvas, broad.withSeed(528), {{94, 130}, {97, 140}});
-    stroke(canvas, broad.withSeed(529), {{114, 124}, {117, 134}});
+    stroke(canvas, broad.withSeed(528), {{94, 134}, {96, 143}});
+    stroke(canvas, broad.withSeed(529), {{114, 129}, {116, 138}});
     letter(canvas, u8"ー", {138, 142, 64, 24}, 20, kBlack, 530);
     letter(canvas, u8"ん", {198, 84, 96, 108}, 20, kBlack, 520);
 
