@@ -1,24 +1,59 @@
-// Torvane drawing program — the player's rock, scissors and paper.
+// Torvane drawing program — the player's rock, scissors and paper: larger hands, reaching for the opponent.
+#include "HandParts.h"
 #include "Pictures.h"
 
 namespace torvane::draw::pictures {
 
-// Ground only, until the drawing is done.
+// A big fist punching to the left out of the right edge: fingers stacked down its front, thumb on top.
 void Right1(Canvas& canvas)
 {
     canvas.fill(kWhite);
+    radiate(canvas, Brush{7, kPinkRed, 400}, {104, 80}, 76, 64, 14,
+            {-160, -135, -110, -85, -60, 160, 185, 210});
+
+    const Brush ink{7, kBlack, 410};
+    hand(canvas, {{212, 104}, {176, 112}, {146, 128}, {96, 132}, {64, 124}, {56, 80}, {62, 40}, {86, 30},
+                  {104, 36}, {130, 46}, {170, 56}, {212, 60}},
+         ink.withSeed(411));
+    // The curled fingers, index at the top; their ends go on into the palm, each over the one above.
+    const double knuckle[] = {40, 35, 39, 47};
+    const double end[] = {112, 108, 104, 98};
+    for (int k = 0; k < 4; ++k) {
+        const double y = 42 + 24 * k;
+        hand(canvas, {{end[k], y - 12}, {knuckle[k] + 14, y - 13}, {knuckle[k], y}, {knuckle[k] + 14, y + 13}, {end[k], y + 12}},
+             ink.withSeed(412 + k));
+    }
+    // The thumb runs in from the arm along the top and presses its tip on the first two fingers.
+    hand(canvas, {{214, 40}, {176, 33}, {132, 32}, {100, 38}, {86, 48}, {92, 60}, {120, 64}, {148, 62}, {164, 58}},
+         {{184, 72}, {214, 72}}, ink.withSeed(417));
+    stroke(canvas, ink.withSeed(418), curve({{100, 41}, {96, 48}, {100, 55}}));
+
+    letter(canvas, u8"ぐ", {22, 134, 74, 64}, 7, kBlack, 419);
+    letter(canvas, u8"う", {112, 140, 58, 58}, 7, kBlack, 420);
 }
 
-// Ground only, until the drawing is done.
+// Two long fingers in a wide V, leaning towards the opponent at the upper left.
 void Right2(Canvas& canvas)
 {
     canvas.fill(kWhite);
+    scissorsHand(canvas, {{104, 90}, -35, 0.8}, 52, 90, Brush{7, kBlack, 420});
+    sparkle(canvas, Brush{3, kBlack, 425}, {170, 30}, 17);
+    letter(canvas, u8"ちょき", {6, 148, 140, 48}, 7, kBlack, 426);
+    // The hooked mark after the word, like a question mark: a hook and a dot beneath it.
+    const Brush ink{7, kBlack, 427};
+    stroke(canvas, ink, curve({{156, 160}, {166, 150}, {180, 152}, {184, 164}, {174, 174}, {170, 182}}));
+    dot(canvas, ink.withSeed(428), {171, 193});
 }
 
-// Ground only, until the drawing is done.
+// An open hand held up, fingers spread wide.
 void Right3(Canvas& canvas)
 {
     canvas.fill(kWhite);
+    const Pose pose{{100, 92}, 0, 1};
+    openHand(canvas, pose, Brush{7, kBlack, 430});
+    radiate(canvas, Brush{7, kBlack, 432}, pose({0, -6}), 72, 78, 9,
+            {-165, -140, -115, -90, -65, -40, -15, 10, 35, 145, 170});
+    letter(canvas, u8"ぱあ", {38, 152, 124, 44}, 7, kBlack, 433);
 }
 
 } // namespace torvane::draw::pictures
