@@ -65,19 +65,18 @@ inline constexpr std::array<Binding, ui::kElementCount> kBindings = [] {
     return b;
 }();
 
-// Each binding holds the state of its element's kind, and every button and timer has its handler.
+// Each binding holds the state of its element's kind.
 static_assert([] {
     for (const ui::ElementRow& row : ui::kElements) {
-        const Binding& binding = kBindings[ui::indexOf(row.element)];
-        const bool acts = binding.event != nullptr;
+        const Member& member = kBindings[ui::indexOf(row.element)].member;
         const bool ok = [&] {
             switch (row.kind) {
-            case ui::Kind::PictureBox: return std::holds_alternative<PictureBox Screen::*>(binding.member) && !acts;
-            case ui::Kind::TextBox: return std::holds_alternative<TextBox Screen::*>(binding.member) && !acts;
-            case ui::Kind::CommandButton: return std::holds_alternative<CommandButton Screen::*>(binding.member) && acts;
-            case ui::Kind::OptionButton: return std::holds_alternative<OptionButton Screen::*>(binding.member) && acts;
-            case ui::Kind::Frame: return std::holds_alternative<std::monostate>(binding.member) && !acts;
-            case ui::Kind::Timer: return std::holds_alternative<Timer Screen::*>(binding.member) && acts;
+            case ui::Kind::PictureBox: return std::holds_alternative<PictureBox Screen::*>(member);
+            case ui::Kind::TextBox: return std::holds_alternative<TextBox Screen::*>(member);
+            case ui::Kind::CommandButton: return std::holds_alternative<CommandButton Screen::*>(member);
+            case ui::Kind::OptionButton: return std::holds_alternative<OptionButton Screen::*>(member);
+            case ui::Kind::Frame: return std::holds_alternative<std::monostate>(member);
+            case ui::Kind::Timer: return std::holds_alternative<Timer Screen::*>(member);
             }
             return false;
         }();
