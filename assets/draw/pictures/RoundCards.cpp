@@ -26,8 +26,8 @@ void result(Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_vi
     drawFlungFigure(canvas, mirrored, streak);
 
     // The raised arm rises out of the body and narrows to a spike under the flash.
-    blob(canvas, at({{176, 206}, {182, 120}, {188, 70}, {194, 52}, {200, 70}, {208, 120}, {218, 198}, {176, 206}}), kWhite,
-         ink.withSeed(402));
+    const Path spike{{176, 206}, {182, 120}, {188, 70}, {194, 52}, {200, 70}, {208, 120}, {218, 198}, {176, 206}};
+    blob(canvas, at(spike), kWhite, ink.withSeed(402));
     blob(canvas, at(jagged({190, 42}, 34, 30, 7, 0.5, 403)), kStarYellow, ink.withSeed(404));
     // Body running off the bottom edge, then the head over it.
     blob(canvas, at(ellipse({240, 218}, 70, 50)), kWhite, ink.withSeed(405));
