@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace torvane::test {
 namespace {
 
@@ -11,6 +13,11 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     std::uint16_t keyCode;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << "key 0x" << std::hex << c.key << " modifiers 0x" << c.modifiers.toInt() << std::dec << " -> " << c.keyCode;
+}
 
 class KeyMapTest : public testing::TestWithParam<KeyCase> {};
 

@@ -19,6 +19,8 @@ struct TextSize {
     int pixels;
 };
 
+void PrintTo(const TextSize& t, std::ostream* out) { *out << t.name << " at " << t.pixels << " px"; }
+
 class FontTest : public testing::TestWithParam<TextSize> {
 protected:
     ui::GameWindow m_window;

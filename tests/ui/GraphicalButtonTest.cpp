@@ -20,6 +20,8 @@ struct WrapCase {
     std::vector<const char*> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.caption << " in the width of " << c.widthOf; }
+
 class WrapTest : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
@@ -71,6 +73,8 @@ struct CaptionCase {
     const char* caption; // null: the button's own
     int lines;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.button << " captioned " << (c.caption ? c.caption : "as built"); }
 
 class CaptionTest : public ButtonFixture, public testing::WithParamInterface<CaptionCase> {};
 

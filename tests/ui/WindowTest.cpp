@@ -60,6 +60,8 @@ struct Placement {
     QRect inWindow; // pixels from the client area's top-left corner
 };
 
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
+
 class PlacementTest : public WindowTest, public testing::WithParamInterface<Placement> {};
 
 TEST_P(PlacementTest, StandsAtItsPixels)
