@@ -15,59 +15,40 @@ namespace {
 
 enum IconColour : std::uint8_t { kClear, kOutline, kPane, kTitleBar, kShadow };
 
-// A parallelogram with level top and bottom whose top is pushed right by `lean`.
-struct Slanted {
-    double left;
-    double top;
-    double width;
-    double bottom;
-    double lean;
-
-    double leftAt(double y) const { return left + lean * (bottom - y) / (bottom - top); }
-    bool contains(double x, double y) const
-    {
-        const double from = leftAt(y);
-        return y >= top && y < bottom && x >= from && x < from + width;
-    }
-    // The same shape drawn `by` pixels inside its edges; the slanted sides move by the slant's run.
-    Slanted inset(double by) const
-    {
-        const double slope = lean / (bottom - top);
-        const double side = by * std::sqrt(1 + slope * slope);
-        return {left + side + slope * by, top + by, width - 2 * side, bottom - by,
-                lean * (bottom - top - 2 * by) / (bottom - top)};
-    }
-    Slanted moved(double dx, double dy) const { return {left + dx, top + dy, width, bottom + dy, lean}; }
-};
-
-void paint(Canvas& canvas, const Slanted& shape, std::uint8_t colour, double clipBottom = 1e9)
-{
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (y + 0.5 < clipBottom && shape.contains(x + 0.5, y + 0.5))
-                canvas.set(x, y, colour);
-}
-
 } // namespace
 
 Canvas drawIcon(int size)
 {
     Canvas canvas(size, size, kClear);
     const double s = size;
-    // Whole pixels for the line and the shadow keep every size crisp.
-    const double line = std::max(1.0, std::round(s / 32));
-    const double drop = std::max(1.0, std::round(s / 14));
-    const double lean = std::round(s * 0.14);
-    const Slanted frame{std::round(s * 0.03), std::round(s * 0.12), std::round(s * 0.78), std::round(s * 0.84), lean};
-    const double barBottom = frame.top + std::max(line + 3, std::round(s * 0.22));
+    // Whole pixels everywhere, and the slant stepped row by row, keep every size crisp.
+    const int line = std::max(1, static_cast<int>(std::lround(s / 32)));
+    const int drop = std::max(1, static_cast<int>(std::lround(s / 14)));
+    const int top = static_cast<int>(std::lround(s * 0.12));
+    const int bottom = static_cast<int>(std::lround(s * 0.84));
+    const int width = static_cast<int>(std::lround(s * 0.74));
+    const int barBottom = top + std::max(line + 3, static_cast<int>(std::lround(s * 0.22)));
+    const double left = std::round(s * 0.03);
+    const double lean = std::round(s * 0.18);
+    // Left end of the window's row y: the top is pushed right by the lean.
+    auto rowStart = [&](int y) {
+        return static_cast<int>(std::floor(left + lean * (bottom - y - 0.5) / (bottom - top) + 0.5));
+    };
+    auto span = [&](int y, int from, int to, std::uint8_t colour) {
+        for (int x = from; x < to; ++x)
+            canvas.set(x, y, colour);
+    };
 
-    paint(canvas, frame.moved(drop, drop), kShadow);
-    paint(canvas, frame, kOutline);
-    const Slanted inner = frame.inset(line);
-    paint(canvas, inner, kPane);
-    // The title bar, with a line beneath it as thick as the frame.
-    paint(canvas, inner, kOutline, barBottom + line);
-    paint(canvas, inner, kTitleBar, barBottom);
+    for (int y = top; y < bottom; ++y)
+        span(y + drop, rowStart(y) + drop, rowStart(y) + width + drop, kShadow);
+    for (int y = top; y < bottom; ++y) {
+        const int x = rowStart(y);
+        span(y, x, x + width, kOutline);
+        if (y < top + line || y >= bottom - line)
+            continue;
+        const std::uint8_t inside = y < barBottom ? kTitleBar : y < barBottom + line ? kOutline : kPane;
+        span(y, x + line, x + width - line, inside);
+    }
     return canvas;
 }
 
