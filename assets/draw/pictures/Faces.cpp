@@ -21,16 +21,16 @@ Path sparkle(Point centre, double reach, double waist)
 void Left4(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    const double brush = 20;
-    letter(canvas, u8"死", {-4, -2, 166, 124}, brush, kCrimson, 401);
-    letter(canvas, u8"と", {24, 118, 116, 86}, brush, kCrimson, 402);
+    // Broad strokes filling the left four fifths, from the top edge to the bottom.
+    letter(canvas, u8"死", {-4, -2, 166, 124}, 20, kCrimson, 401);
+    letter(canvas, u8"と", {24, 118, 116, 86}, 20, kCrimson, 402);
 }
 
 void Right4(Canvas& canvas)
 {
     canvas.fill(kWhite);
     const Brush ink{7, kBlack, 411};
-    // The raised arm: up from the left edge to a sharp elbow, then down into the head.
+    // The raised arm: up from the left edge to a sharp peak, then down into the head.
     stroke(canvas, ink, {{-4, 118}, {30, 62}, {58, 8}, {78, 44}, {100, 72}});
     blob(canvas, ellipse({148, 62}, 48, 50), kWhite, ink.withSeed(412));
     // Slanted eyes on the left of the face, looking left.
@@ -50,6 +50,7 @@ void Right4(Canvas& canvas)
         if (k > 0 && k < 5)
             fillPolygon(canvas, {{x + 1, 99}, {x + 11, 99}, {x + 6, 88}}, kWhite);
     }
+    // A finer lip line, so the fangs are not swallowed by it.
     stroke(canvas, Brush{4, kBlack, 415, 1}, mouth);
     letter(canvas, u8"しね", {-4, 118, 120, 86}, 7, kRed, 418);
 }
