@@ -45,7 +45,7 @@ Runtime::Runtime(ui::GameWindow& window)
         switch (row.kind) {
         case ui::Kind::Timer: {
             auto* timer = new QTimer(this);
-            timer->setTimerType(Qt::PreciseTimer); // the roulette's 40 ms should not drift
+            timer->setTimerType(Qt::PreciseTimer); // coarse timers may slip 5 %, too much for the 40 ms roulette
             connect(timer, &QTimer::timeout, this, [this, element] { tick(element); });
             m_timers[ui::indexOf(element)] = timer;
             break;

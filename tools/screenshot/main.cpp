@@ -93,9 +93,15 @@ int main(int argc, char* argv[])
     torvane::ui::GameWindow window;
     Runtime runtime(window);
     runtime.show();
+    // Active, as on a desktop, so the focused button shows its focus frame.
+    window.activateWindow();
+    QApplication::processEvents();
     Script script(runtime, window, folder);
 
     script.shoot("title");
+    window.widget(E::やるぜ)->setProperty("down", true);
+    script.shoot("start-held-down");
+    window.widget(E::やるぜ)->setProperty("down", false);
     runtime.click(E::やるぜ);
     script.shoot("start");
     for (int i = 0; i < 4; ++i)
