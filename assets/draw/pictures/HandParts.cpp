@@ -86,31 +86,32 @@ void hand(Canvas& canvas, const Path& outline, const Path& hidden, const Brush& 
     stroke(canvas, ink, smooth);
 }
 
-void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double length, const Brush& ink)
+void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double lean, double length, const Brush& ink)
 {
-    Path outline{{-20, 58}, {-24, 44}, {-31, 30}, {-30, 8}};
-    addFinger(outline, {-12, -8}, degrees(-90 - spread / 2), length, 22);
-    addFinger(outline, {11, -8}, degrees(-90 + spread / 2), length, 22);
-    outline.insert(outline.end(), {{30, 2}, {34, 22}, {28, 42}, {20, 58}});
+    // The thumb's ball bulges on the left; the knuckles of the two curled fingers on the right.
+    Path outline{{-21, 52}, {-26, 46}, {-36, 38}, {-38, 24}, {-31, 10}};
+    addFinger(outline, {-12, -8}, degrees(-90 + lean - spread / 2), length, 22);
+    addFinger(outline, {11, -8}, degrees(-90 + lean + spread / 2), length, 22);
+    outline.insert(outline.end(), {{30, -2}, {37, 8}, {32, 19}, {38, 28}, {34, 40}, {27, 46}, {21, 52}});
     hand(canvas, pose(outline), ink);
-    // Ring and little finger curled into the palm, the thumb laid across them.
-    blob(canvas, pose(ellipse({13, 8}, 17, 9.5)), kWhite, ink.withSeed(ink.seed + 1), 1.5);
-    blob(canvas, pose(ellipse({12, 25}, 16, 9)), kWhite, ink.withSeed(ink.seed + 2), 1.5);
-    blob(canvas, pose(finger({-22, 36}, degrees(-26), 40, 19)), kWhite, ink.withSeed(ink.seed + 3), 1.5);
+    // The curled fingers' ends, and the thumb laid across them.
+    stroke(canvas, ink.withSeed(ink.seed + 1), pose(curve({{26, 0}, {14, 4}, {6, 13}})));
+    stroke(canvas, ink.withSeed(ink.seed + 2), pose(curve({{32, 19}, {20, 21}, {8, 25}})));
+    stroke(canvas, ink.withSeed(ink.seed + 3), pose(curve({{-32, 16}, {-12, 14}, {4, 17}, {10, 25}, {5, 32}, {-4, 35}})));
 }
 
 void openHand(Canvas& canvas, const Pose& pose, const Brush& ink)
 {
-    Path outline{{-20, 58}, {-27, 42}};
+    Path outline{{-21, 52}, {-27, 40}};
     addFinger(outline, {-29, 16}, degrees(-146), 34, 20);
     addFinger(outline, {-21, -10}, degrees(-108), 44, 18);
     addFinger(outline, {-3, -14}, degrees(-92), 50, 18);
     addFinger(outline, {14, -12}, degrees(-76), 46, 17);
     addFinger(outline, {28, -4}, degrees(-58), 34, 15);
-    outline.insert(outline.end(), {{34, 16}, {30, 40}, {20, 58}});
+    outline.insert(outline.end(), {{34, 16}, {30, 38}, {21, 52}});
     hand(canvas, pose(outline), ink);
     // The crease where the thumb meets the palm.
-    stroke(canvas, ink.withSeed(ink.seed + 1), pose(curve({{-18, 8}, {-14, 24}, {-4, 36}})));
+    stroke(canvas, ink.withSeed(ink.seed + 1), pose(curve({{-17, 12}, {-13, 24}, {-6, 32}})));
 }
 
 void radiate(Canvas& canvas, const Brush& brush, Point centre, double radiusX, double radiusY, double length,

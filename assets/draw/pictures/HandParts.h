@@ -36,9 +36,9 @@ void hand(Canvas& canvas, const Path& outline, const Brush& ink);
 // behind it, such as a thumb, covers that hand's outline where the two join.
 void hand(Canvas& canvas, const Path& outline, const Path& hidden, const Brush& ink);
 
-// A hand held up, palm to the viewer, two fingers raised `spread` degrees apart and `length` long; the
-// other two curled down under the thumb. Drawn round the middle of the palm.
-void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double length, const Brush& ink);
+// A hand held up, palm to the viewer, two fingers raised `spread` degrees apart, leaning `lean` degrees
+// from upright and `length` long; the other two curled down under the thumb. Drawn round the palm.
+void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double lean, double length, const Brush& ink);
 
 // A hand held up, palm to the viewer, all five fingers spread. Drawn round the middle of the palm.
 void openHand(Canvas& canvas, const Pose& pose, const Brush& ink);

@@ -31,7 +31,7 @@ void Left1(Canvas& canvas)
 void Left2(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    scissorsHand(canvas, {{94, 84}, 0, 0.95}, 16, 64, Brush{7, kBlack, 320});
+    scissorsHand(canvas, {{94, 84}, 0, 0.95}, 16, 0, 64, Brush{7, kBlack, 320});
     sparkle(canvas, Brush{3, kBlack, 325}, {160, 34}, 16);
     letter(canvas, u8"ちょき", {18, 150, 164, 46}, 7, kBlack, 326);
 }
@@ -43,7 +43,10 @@ void Left3(Canvas& canvas)
     const Pose pose{{96, 82}, 30, 0.88};
     openHand(canvas, pose, Brush{7, kBlack, 330});
     radiate(canvas, Brush{7, kBlack, 332}, pose({0, 0}), 76, 72, 9, {-160, -130, -100, -70, -40, -10, 20, 50, 170});
-    letter(canvas, u8"ぱー", {36, 148, 128, 48}, 7, kBlack, 333);
+    // The round voicing mark drawn on its own, so it stays an open ring.
+    letter(canvas, u8"は", {30, 150, 56, 46}, 7, kBlack, 333);
+    stroke(canvas, Brush{6, kBlack, 334}, ellipse({95, 153}, 7, 6.5));
+    letter(canvas, u8"ー", {112, 168, 54, 12}, 7, kBlack, 335);
 }
 
 } // namespace torvane::draw::pictures

@@ -8,8 +8,9 @@ namespace torvane::draw::pictures {
 void Right1(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    radiate(canvas, Brush{7, kPinkRed, 400}, {104, 80}, 76, 64, 14,
+    radiate(canvas, Brush{7, kPinkRed, 400}, {106, 80}, 82, 66, 14,
             {-160, -135, -110, -85, -60, 160, 185, 210});
+    radiate(canvas, Brush{7, kPinkRed, 405}, {104, 80}, 104, 90, 11, {-40});
 
     const Brush ink{7, kBlack, 410};
     hand(canvas, {{212, 104}, {176, 112}, {146, 128}, {96, 132}, {64, 124}, {56, 80}, {62, 40}, {86, 30},
@@ -36,7 +37,7 @@ void Right1(Canvas& canvas)
 void Right2(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    scissorsHand(canvas, {{104, 90}, -35, 0.8}, 52, 90, Brush{7, kBlack, 420});
+    scissorsHand(canvas, {{114, 88}, -10, 1}, 52, -25, 74, Brush{7, kBlack, 420});
     sparkle(canvas, Brush{3, kBlack, 425}, {170, 30}, 17);
     letter(canvas, u8"ちょき", {6, 148, 140, 48}, 7, kBlack, 426);
     // The hooked mark after the word, like a question mark: a hook and a dot beneath it.
@@ -49,11 +50,14 @@ void Right2(Canvas& canvas)
 void Right3(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    const Pose pose{{100, 92}, 0, 1};
+    const Pose pose{{100, 88}, 0, 1};
     openHand(canvas, pose, Brush{7, kBlack, 430});
-    radiate(canvas, Brush{7, kBlack, 432}, pose({0, -6}), 72, 78, 9,
-            {-165, -140, -115, -90, -65, -40, -15, 10, 35, 145, 170});
-    letter(canvas, u8"ぱあ", {38, 152, 124, 44}, 7, kBlack, 433);
+    radiate(canvas, Brush{7, kBlack, 432}, pose({0, -8}), 74, 66, 9,
+            {-168, -140, -112, -90, -68, -40, -12, 14, 40, 140, 166});
+    // The round voicing mark drawn on its own, so it stays an open ring.
+    letter(canvas, u8"は", {28, 148, 62, 50}, 7, kBlack, 433);
+    stroke(canvas, Brush{6, kBlack, 434}, ellipse({99, 152}, 7, 6.5));
+    letter(canvas, u8"あ", {112, 146, 60, 52}, 7, kBlack, 435);
 }
 
 } // namespace torvane::draw::pictures
