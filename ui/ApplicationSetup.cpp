@@ -4,6 +4,7 @@
 #include "ElementTable.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -30,6 +31,13 @@ void setUpApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(gameFont(kWindowFont));
     QToolTip::setFont(gameFont(kToolTipPixels));
+    // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
+    QApplication::setApplicationName(QStringLiteral("torvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvane.Torvane"));
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 QFont gameFont(int pixels)
