@@ -56,7 +56,8 @@ void addFinger(Path& outline, Point base, double angle, double length, double wi
         if (gap < width * 0.4) {
             // Two fingers side by side: one valley point, a little down towards the palm.
             const Point along{cosine(angle), sine(angle)};
-            outline.back() = {(last.x + sides.front().x) / 2 - along.x * 3, (last.y + sides.front().y) / 2 - along.y * 3};
+            outline.back() = {(last.x + sides.front().x) / 2 - along.x * 3,
+                              (last.y + sides.front().y) / 2 - along.y * 3};
             sides.erase(sides.begin());
         }
     }
@@ -97,7 +98,8 @@ void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double lean, 
     // The curled fingers' ends, and the thumb laid across them.
     stroke(canvas, ink.withSeed(ink.seed + 1), pose(curve({{26, 0}, {14, 4}, {6, 13}})));
     stroke(canvas, ink.withSeed(ink.seed + 2), pose(curve({{32, 19}, {20, 21}, {8, 25}})));
-    stroke(canvas, ink.withSeed(ink.seed + 3), pose(curve({{-32, 16}, {-12, 14}, {4, 17}, {10, 25}, {5, 32}, {-4, 35}})));
+    stroke(canvas, ink.withSeed(ink.seed + 3),
+           pose(curve({{-32, 16}, {-12, 14}, {4, 17}, {10, 25}, {5, 32}, {-4, 35}})));
 }
 
 void openHand(Canvas& canvas, const Pose& pose, const Brush& ink)

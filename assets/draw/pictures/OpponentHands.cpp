@@ -9,7 +9,7 @@ void Left1(Canvas& canvas)
 {
     canvas.fill(kWhite);
     radiate(canvas, Brush{7, kPinkRed, 300}, {100, 70}, 62, 58, 13,
-            {-160, -135, -110, -85, -60, -35, -10, 15, 40, 140, 165});
+            {-160, -135, -110, -85, -40, -14, 12, 38, 140, 165});
 
     const Pose fist{{102, 68}, -22, 1.1};
     const Brush ink{7, kBlack, 310};

@@ -20,8 +20,9 @@ void Right1(Canvas& canvas)
     const double knuckle[] = {40, 35, 39, 47};
     const double end[] = {112, 108, 104, 98};
     for (int k = 0; k < 4; ++k) {
+        const double x = knuckle[k];
         const double y = 42 + 24 * k;
-        hand(canvas, {{end[k], y - 12}, {knuckle[k] + 14, y - 13}, {knuckle[k], y}, {knuckle[k] + 14, y + 13}, {end[k], y + 12}},
+        hand(canvas, {{end[k], y - 12}, {x + 14, y - 13}, {x, y}, {x + 14, y + 13}, {end[k], y + 12}},
              ink.withSeed(412 + k));
     }
     // The thumb runs in from the arm along the top and presses its tip on the first two fingers.
