@@ -2,6 +2,7 @@
 #include "HandParts.h"
 
 #include "Fill.h"
+#include "Random.h"
 
 #include <cmath>
 
@@ -119,12 +120,16 @@ void openHand(Canvas& canvas, const Pose& pose, const Brush& ink)
 void radiate(Canvas& canvas, const Brush& brush, Point centre, double radiusX, double radiusY, double length,
              std::initializer_list<double> angles)
 {
+    // Drawn by hand, no two strokes start at quite the same distance or run quite as long.
+    Random random(brush.seed);
     std::uint64_t seed = brush.seed;
     for (double angle : angles) {
         const double c = cosine(degrees(angle));
         const double s = sine(degrees(angle));
-        const Point inner{centre.x + radiusX * c, centre.y + radiusY * s};
-        stroke(canvas, brush.withSeed(++seed), {inner, {inner.x + length * c, inner.y + length * s}});
+        const double start = random.between(-2, 2);
+        const double reach = length * random.between(0.8, 1.15);
+        const Point inner{centre.x + (radiusX + start) * c, centre.y + (radiusY + start) * s};
+        stroke(canvas, brush.withSeed(++seed), {inner, {inner.x + reach * c, inner.y + reach * s}});
     }
 }
 

@@ -24,7 +24,7 @@ void Left1(Canvas& canvas)
     stroke(canvas, ink.withSeed(319), fist(curve({{40, -10}, {42, 6}, {32, 23}, {18, 33}, {17, 60}})));
 
     letter(canvas, u8"ぐ", {0, 126, 74, 72}, 7, kBlack, 320);
-    letter(canvas, u8"ー", {84, 156, 44, 12}, 7, kBlack, 321);
+    letter(canvas, u8"ー", {80, 154, 52, 12}, 7, kBlack, 321);
 }
 
 // Two fingers up close together in a narrow V.
