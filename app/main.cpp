@@ -1,26 +1,4 @@
 // Torvane — the game: one window, no command line.
-#include "ApplicationSetup.h"
-#include "GameWindow.h"
-#include "Runtime.h"
+#include "RunGame.h"
 
-#include <QApplication>
-
-#include <cstdio>
-
-int main(int argc, char* argv[])
-{
-    // Qt would otherwise stop with a platform-plugin error that says nothing of the way out.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        std::fputs("Torvane needs a display to open its window; without one, torvane_screenshot <folder> "
-                   "plays a game offscreen and saves pictures of it.\n",
-                   stderr);
-        return 1;
-    }
-    QApplication application(argc, argv);
-    torvane::ui::setUpApplication();
-    torvane::ui::GameWindow window;
-    torvane::Runtime runtime(window);
-    runtime.show();
-    return application.exec();
-}
+int main(int argc, char* argv[]) { return torvane::runGame(argc, argv); }

@@ -54,6 +54,24 @@ void KeyDownStartDuringRoulette(benchmark::State& state)
 }
 BENCHMARK(KeyDownStartDuringRoulette);
 
+// The least a tick can do: step a one-digit counter and swap two pairs of flags in a plain struct.
+void PlainTickBaseline(benchmark::State& state)
+{
+    struct {
+        char digit = '0';
+        bool left[3]{};
+        bool right[3]{};
+    } plain;
+    for (auto _ : state) {
+        plain.digit = plain.digit == '9' ? '1' : static_cast<char>(plain.digit + 1);
+        const int hand = (plain.digit - '1') % 3;
+        for (int i = 0; i < 3; ++i)
+            plain.left[i] = plain.right[i] = i == hand;
+        benchmark::DoNotOptimize(plain);
+    }
+}
+BENCHMARK(PlainTickBaseline);
+
 } // namespace
 
 BENCHMARK_MAIN();

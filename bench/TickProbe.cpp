@@ -1,0 +1,71 @@
+// Torvane bench — timing of a running 40 ms timer: CPU a tick, lateness, and what it repaints.
+#include "TickProbe.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace torvane::bench {
+
+namespace {
+
+double seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9; }
+
+double quantile(std::vector<double> values, double q)
+{
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+} // namespace
+
+void TickProbe::tick()
+{
+    if (m_times.size() > static_cast<std::size_t>(kTicks))
+        return;
+    m_times.push_back(std::chrono::steady_clock::now());
+    if (m_times.size() == 1) {
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtFirst);
+        m_paintedPixels = 0;
+        m_paints = 0;
+        return;
+    }
+    if (m_times.size() == static_cast<std::size_t>(kTicks) + 1) {
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtLast);
+        report();
+        QCoreApplication::quit();
+    }
+}
+
+bool TickProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !m_times.empty()) {
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+            m_paintedPixels += static_cast<long long>(rect.width()) * rect.height();
+        ++m_paints;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TickProbe::report() const
+{
+    std::vector<double> deviations;
+    for (std::size_t i = 1; i < m_times.size(); ++i) {
+        const double ms = std::chrono::duration<double, std::milli>(m_times[i] - m_times[i - 1]).count();
+        deviations.push_back(std::abs(ms - kIntervalMs));
+    }
+    const double cpu = seconds(m_cpuAtLast) - seconds(m_cpuAtFirst);
+    std::printf("roulette ticks=%d cpu_us_per_tick=%.1f dev_median_us=%.1f dev_p99_us=%.1f dev_max_us=%.1f "
+                "painted_px_per_tick=%lld paints_per_tick=%.2f\n",
+                kTicks, cpu * 1e6 / kTicks, quantile(deviations, 0.5) * 1e3, quantile(deviations, 0.99) * 1e3,
+                quantile(deviations, 1.0) * 1e3, m_paintedPixels / kTicks,
+                static_cast<double>(m_paints) / kTicks);
+    std::fflush(stdout);
+}
+
+} // namespace torvane::bench

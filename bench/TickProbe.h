@@ -1,0 +1,37 @@
+// Torvane bench — timing of a running 40 ms timer: CPU a tick, lateness, and what it repaints.
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+namespace torvane::bench {
+
+// Counts paints from every widget, so install it on the application. No Q_OBJECT needed.
+class TickProbe : public QObject {
+public:
+    static constexpr int kTicks = 125;
+    static constexpr double kIntervalMs = 40.0;
+
+    using QObject::QObject;
+
+    // Call at each tick, right after the tick's own work; after kTicks intervals it prints
+    // one line of figures and ends the event loop.
+    void tick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void report() const;
+
+    std::vector<std::chrono::steady_clock::time_point> m_times;
+    timespec m_cpuAtFirst{};
+    timespec m_cpuAtLast{};
+    long long m_paintedPixels = 0;
+    long long m_paints = 0;
+};
+
+} // namespace torvane::bench

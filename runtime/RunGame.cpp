@@ -1,0 +1,32 @@
+// Torvane — the whole program: the application, the window, the runtime and the event loop.
+#include "RunGame.h"
+
+#include "ApplicationSetup.h"
+#include "GameWindow.h"
+#include "Runtime.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace torvane {
+
+int runGame(int argc, char* argv[])
+{
+    // Qt would otherwise stop with a platform-plugin error that says nothing of the way out.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        std::fputs("Torvane needs a display to open its window; without one, torvane_screenshot <folder> "
+                   "plays a game offscreen and saves pictures of it.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    ui::setUpApplication();
+    ui::GameWindow window;
+    Runtime runtime(window);
+    runtime.show();
+    return application.exec();
+}
+
+} // namespace torvane
