@@ -2,9 +2,7 @@
 #include "Pictures.h"
 
 #include <QByteArray>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gif_lib.h>
 
@@ -60,28 +58,27 @@ QImage decode(const QByteArray& data)
     return image;
 }
 
-const std::map<std::string, QImage, std::less<>>& pictures()
+bool isPlainName(std::string_view name)
 {
-    static const auto table = [] {
-        std::map<std::string, QImage, std::less<>> decoded;
-        QDirIterator files(QStringLiteral(":/pictures"));
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly))
-                decoded.emplace(QFileInfo(file).baseName().toStdString(), decode(file.readAll()));
-        }
-        return decoded;
-    }();
-    return table;
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
 }
 
 } // namespace
 
 QImage picture(std::string_view name)
 {
-    const auto& table = pictures();
-    const auto found = table.find(name);
-    return found != table.end() ? found->second : QImage();
+    // Each picture is decoded when first asked for, since most stay hidden long after start-up.
+    static std::map<std::string, QImage, std::less<>> decoded;
+    if (const auto found = decoded.find(name); found != decoded.end())
+        return found->second;
+    if (!isPlainName(name))
+        return {};
+    QFile file(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decoded.emplace(std::string(name), decode(file.readAll())).first->second;
 }
 
 } // namespace torvane

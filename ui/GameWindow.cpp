@@ -26,7 +26,7 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case Kind::PictureBox:
-        return new PictureBox(pictureNamed(row.picture), text(row.name), parent);
+        return new PictureBox([name = row.picture] { return pictureNamed(name); }, text(row.name), parent);
     case Kind::TextBox: {
         auto* field = new QLineEdit(parent);
         field->setReadOnly(true); // the player never types into the game's fields

@@ -4,7 +4,6 @@
 #include "ApplicationSetup.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace torvane::ui {
 
@@ -13,24 +12,52 @@ namespace {
 const QColor kPlaceholderGround(0xD8, 0xD8, 0xD8);
 constexpr int kPlaceholderTextPixels = 12;
 
+// A sunken edge two pixels wide, drawn as filled rectangles so that each of its pixels
+// covers whole device pixels at any ratio, where one-pixel lines would thin to one device pixel.
+void drawSunkenEdge(QPainter& painter, const QRect& r, const QPalette& palette)
+{
+    const int w = r.width();
+    const int h = r.height();
+    const QPoint o = r.topLeft();
+    painter.fillRect(QRect(o, QSize(1, h - 1)), palette.color(QPalette::Dark));
+    painter.fillRect(QRect(o, QSize(w - 1, 1)), palette.color(QPalette::Dark));
+    painter.fillRect(QRect(o + QPoint(1, 1), QSize(1, h - 3)), palette.color(QPalette::Shadow));
+    painter.fillRect(QRect(o + QPoint(1, 1), QSize(w - 3, 1)), palette.color(QPalette::Shadow));
+    painter.fillRect(QRect(o + QPoint(0, h - 1), QSize(w, 1)), palette.color(QPalette::Light));
+    painter.fillRect(QRect(o + QPoint(w - 1, 0), QSize(1, h)), palette.color(QPalette::Light));
+    painter.fillRect(QRect(o + QPoint(1, h - 2), QSize(w - 2, 1)), palette.color(QPalette::Midlight));
+    painter.fillRect(QRect(o + QPoint(w - 2, 1), QSize(1, h - 2)), palette.color(QPalette::Midlight));
+}
+
 } // namespace
 
-PictureBox::PictureBox(const QImage& picture, const QString& name, QWidget* parent)
+PictureBox::PictureBox(std::function<QImage()> source, const QString& name, QWidget* parent)
     : QWidget(parent)
-    , m_picture(picture)
+    , m_source(std::move(source))
     , m_name(name)
 {
     // Every pixel is painted, so nothing beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_picture.setDevicePixelRatio(1.0);
+}
+
+const QImage& PictureBox::picture()
+{
+    if (m_source) {
+        // Converted once: drawing an indexed picture would convert it again at every paint.
+        m_picture = m_source().convertToFormat(QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(1.0);
+        m_source = nullptr;
+    }
+    return m_picture;
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    drawSunkenEdge(painter, rect(), palette());
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    if (m_picture.isNull()) {
+    const QImage& shown = picture();
+    if (shown.isNull()) {
         painter.fillRect(inside, kPlaceholderGround);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(gameFont(kPlaceholderTextPixels));
@@ -39,8 +66,9 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/)
     }
     // One picture pixel to one logical pixel; at higher densities the copies stay hard-edged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(inside, palette().color(QPalette::Window));
-    painter.drawImage(inside.topLeft(), m_picture);
+    if (shown.width() < inside.width() || shown.height() < inside.height())
+        painter.fillRect(inside, palette().color(QPalette::Window)); // ground only where the picture leaves some
+    painter.drawImage(inside.topLeft(), shown);
 }
 
 } // namespace torvane::ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace torvane::ui {
 
 class PictureBox : public QWidget {
@@ -12,7 +14,8 @@ class PictureBox : public QWidget {
 
 public:
     // The box spends its extra 2 pixels a side on the border; a null picture shows a placeholder.
-    PictureBox(const QImage& picture, const QString& name, QWidget* parent = nullptr);
+    // The source is asked once, at the first paint, so boxes that stay hidden cost nothing.
+    PictureBox(std::function<QImage()> source, const QString& name, QWidget* parent = nullptr);
 
     static constexpr int kBorder = 2;
 
@@ -20,6 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& picture();
+
+    std::function<QImage()> m_source;
     QImage m_picture;
     QString m_name;
 };
