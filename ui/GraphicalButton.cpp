@@ -65,6 +65,12 @@ void GraphicalButton::setFace(const QColor& colour)
 
 QStringList GraphicalButton::wrap(const QString& caption, const QFontMetrics& metrics, int width)
 {
+    // Most captions fit on one line; measuring the whole once spares the character-by-character search.
+    const QString whole = caption.trimmed();
+    if (whole.isEmpty())
+        return {};
+    if (metrics.horizontalAdvance(whole) <= width)
+        return {whole};
     const std::vector<QString> pieces = graphemes(caption);
     const std::size_t count = pieces.size();
     QStringList lines;
@@ -122,7 +128,14 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
 
     const QFontMetrics metrics(font());
     const QRect textRect = faceRect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    const QStringList lines = wrap(text(), metrics, textRect.width());
+    // The blinking button repaints four times a second; its caption is wrapped again only when it changes.
+    if (m_wrappedCaption != text() || m_wrappedWidth != textRect.width() || m_wrappedFont != font()) {
+        m_wrappedLines = wrap(text(), metrics, textRect.width());
+        m_wrappedCaption = text();
+        m_wrappedWidth = textRect.width();
+        m_wrappedFont = font();
+    }
+    const QStringList& lines = m_wrappedLines;
     const int lineHeight = metrics.height();
     int top = textRect.top() + (textRect.height() - lineHeight * static_cast<int>(lines.size())) / 2;
     if (down)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPushButton>
 #include <QStringList>
 
@@ -27,6 +28,10 @@ protected:
 
 private:
     QColor m_face;
+    QStringList m_wrappedLines;
+    QString m_wrappedCaption;
+    int m_wrappedWidth = -1;
+    QFont m_wrappedFont;
 };
 
 } // namespace torvane::ui
