@@ -4,7 +4,7 @@
 
 namespace torvane::draw::pictures {
 
-// A small fist, knuckles to the viewer, its four fingers in a row that climbs to the right.
+// A small fist held up, its curled fingers to the viewer in a row that climbs to the right.
 void Left1(Canvas& canvas)
 {
     canvas.fill(kWhite);
