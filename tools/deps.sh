@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgif-dev libfreetype-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-monapo fonts-ipafont-gothic fonts-klee
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils strace valgrind
     dpkg-dev desktop-file-utils appstream
 )
 

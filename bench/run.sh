@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the game in Release and prints the bench table: start-up, roulette, idle, handlers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+
+dir=build-bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$dir" --parallel "$(nproc)" --target torvane_bench >/dev/null
+# The roulette and idle figures need a real X server; start-up is measured offscreen.
+xvfb-run -a -s '-screen 0 1024x768x24' "$dir/bench/torvane_bench"

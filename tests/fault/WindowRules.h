@@ -1,0 +1,100 @@
+// Torvane tests — the real window and runtime, and the rules its state and widgets must keep.
+#pragma once
+
+#include "Bindings.h"
+#include "Conversions.h"
+#include "GameWindow.h"
+#include "GraphicalButton.h"
+#include "Runtime.h"
+#include "ScreenRules.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace torvane::test {
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_runtime.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_before = m_runtime.screen();
+    }
+
+    // Empty when the state obeys every rule and the score moved at most as one event may move it.
+    std::string brokenRule()
+    {
+        const Screen& s = m_runtime.screen();
+        std::string broken = brokenStateRule(s);
+        const double wins = TextToNumber(s.TextWin.Text), losses = TextToNumber(s.TextLose.Text);
+        const double winsBefore = TextToNumber(m_before.TextWin.Text);
+        const double lossesBefore = TextToNumber(m_before.TextLose.Text);
+        const bool onePoint = (wins - winsBefore) + (losses - lossesBefore) <= 1 && wins >= winsBefore
+                              && losses >= lossesBefore;
+        const bool finisherScore = wins == 100 && losses == 0;
+        const bool reset = winsBefore == 100 && lossesBefore == 0 && wins == 0 && losses == 0;
+        if (broken.empty() && !onePoint && !finisherScore && !reset)
+            broken = "the score moved by more than one point in one event";
+        m_finishers += m_before.Form.FinisherStep == 6 && s.Form.FinisherStep == 0; // step 7 ends it
+        m_judged += wins + losses > winsBefore + lossesBefore;
+        m_before = s;
+        return broken;
+    }
+
+    // Empty when every widget and timer shows the state as it is.
+    std::string unmirrored() const
+    {
+        const Screen& s = m_runtime.screen();
+        for (const ui::ElementRow& row : ui::kElements) {
+            const ui::Element element = row.element;
+            QWidget* widget = m_window.widget(element);
+            const std::string name(row.name);
+            const Member& member = kBindings[ui::indexOf(element)].member;
+            if (const auto* box = std::get_if<PictureBox Screen::*>(&member)) {
+                if (widget->isVisibleTo(&m_window) != (s.*(*box)).Visible)
+                    return name + " visibility";
+            } else if (const auto* field = std::get_if<TextBox Screen::*>(&member)) {
+                if (m_window.textField(element)->text().toStdString() != (s.*(*field)).Text.str())
+                    return name + " text";
+            } else if (const auto* button = std::get_if<CommandButton Screen::*>(&member)) {
+                if (widget->isVisibleTo(&m_window) != (s.*(*button)).Visible
+                    || m_window.button(element)->text().toStdString() != (s.*(*button)).Caption)
+                    return name + " visibility or caption";
+            } else if (const auto* option = std::get_if<OptionButton Screen::*>(&member)) {
+                if (m_window.option(element)->isChecked() != (s.*(*option)).Value)
+                    return name + " selection";
+            } else if (const auto* timer = std::get_if<Timer Screen::*>(&member)) {
+                if (m_runtime.timer(element)->isActive() != ((s.*(*timer)).Interval != 0))
+                    return name + " running";
+            }
+        }
+        return "";
+    }
+
+    // Ticks the game's timers at a fixed rhythm of events, so the storm meets every mode.
+    void tickEvery(long event)
+    {
+        if (event % 3 == 0)
+            m_runtime.tick(ui::Element::Timer1);
+        if (event % 5 == 0)
+            m_runtime.tick(ui::Element::MukaTimer);
+        if (event % 7 == 0)
+            m_runtime.tick(ui::Element::KillTimer);
+    }
+
+    ui::GameWindow m_window;
+    Runtime m_runtime{m_window};
+    Screen m_before;
+    int m_finishers = 0;
+    int m_judged = 0;
+};
+
+} // namespace torvane::test
