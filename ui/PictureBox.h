@@ -16,6 +16,10 @@ public:
     // The box spends its extra 2 pixels a side on the border; a null picture shows a placeholder.
     // The source is asked once, at the first paint, so boxes that stay hidden cost nothing.
     PictureBox(std::function<QImage()> source, const QString& name, QWidget* parent = nullptr);
+    PictureBox(const QImage& picture, const QString& name, QWidget* parent = nullptr)
+        : PictureBox([picture] { return picture; }, name, parent)
+    {
+    }
 
     static constexpr int kBorder = 2;
 
