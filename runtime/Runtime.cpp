@@ -6,6 +6,7 @@
 #include "GraphicalButton.h"
 #include "KeyMap.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -133,8 +134,14 @@ void Runtime::apply()
                 [&](TextBox Screen::*member) {
                     const TextBox& state = now.*member;
                     auto* field = m_window.textField(element);
-                    if (before == nullptr || (before->*member).Text.str() != state.Text.str())
+                    if (before == nullptr || (before->*member).Text.str() != state.Text.str()) {
                         field->setText(toQString(state.Text.str()));
+                        // The field updates its text for readers; a count also changes its value.
+                        if (before != nullptr && field->isVisible() && QAccessible::isActive()) {
+                            QAccessibleValueChangeEvent changed(field, field->text());
+                            QAccessible::updateAccessibility(&changed);
+                        }
+                    }
                     if (before == nullptr || (before->*member).Visible != state.Visible)
                         field->setVisible(state.Visible);
                 },

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgif-dev libfreetype-dev
+    qt6-base-dev qt6-base-private-dev libgif-dev libfreetype-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-monapo fonts-ipafont-gothic fonts-klee
     xvfb xauth x11-utils strace valgrind

@@ -1,6 +1,8 @@
 // Torvane — the game's one window, built from the element table.
 #include "GameWindow.h"
 
+#include "AccessiblePictureBox.h"
+#include "AccessibleTexts.h"
 #include "ApplicationSetup.h"
 #include "GraphicalButton.h"
 #include "PictureBox.h"
@@ -54,6 +56,9 @@ GameWindow::GameWindow(QWidget* parent)
 {
     setWindowTitle(text(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
+    // Once for the program: screen readers then meet every picture box as an image.
+    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), true);
+    Q_UNUSED(pictureBoxesSpeak);
     setFont(gameFont(kWindowFont));
 
     for (const ElementRow& row : kElements) {
@@ -67,6 +72,10 @@ GameWindow::GameWindow(QWidget* parent)
             element->setFont(gameFont(row.fontPixels));
         if (!row.toolTip.empty())
             element->setToolTip(text(row.toolTip));
+        const AccessibleText& spoken = accessibleText(row.element);
+        if (!spoken.name.empty())
+            element->setAccessibleName(text(spoken.name));
+        element->setAccessibleDescription(text(spoken.description.empty() ? row.toolTip : spoken.description));
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
         m_widgets[indexOf(row.element)] = element;

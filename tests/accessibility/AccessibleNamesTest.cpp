@@ -1,0 +1,134 @@
+// Torvane tests — what a screen reader finds in the window: names, descriptions, values, roles.
+#include "ElementTable.h"
+#include "PictureSource.h"
+#include "Pixels.h"
+#include "Play.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace torvane::test {
+namespace {
+
+using E = ui::Element;
+
+QAccessibleInterface* reader(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+QString nameOf(QWidget* widget) { return reader(widget)->text(QAccessible::Name); }
+QString descriptionOf(QWidget* widget) { return reader(widget)->text(QAccessible::Description); }
+
+bool isJapanese(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x3000)
+            return true;
+    }
+    return false;
+}
+
+class AccessibleNames : public Play {
+protected:
+    // Every element on screen now can be told apart by ear: a Japanese name and description.
+    void expectEveryVisibleElementSpoken(const char* moment)
+    {
+        for (const ui::ElementRow& row : ui::kElements) {
+            QWidget* widget = m_window.widget(row.element);
+            if (widget == nullptr || !widget->isVisible())
+                continue;
+            EXPECT_TRUE(isJapanese(nameOf(widget))) << moment << ": " << row.name << " is named " << nameOf(widget).toStdString();
+            EXPECT_TRUE(isJapanese(descriptionOf(widget)))
+                << moment << ": " << row.name << " is described as " << descriptionOf(widget).toStdString();
+        }
+    }
+};
+
+TEST_F(AccessibleNames, EveryElementOnScreenIsNamedAndDescribedThroughAWholeGame)
+{
+    expectEveryVisibleElementSpoken("opening");
+    m_runtime.click(E::やるぜ);
+    rouletteTo(1);
+    expectEveryVisibleElementSpoken("roulette");
+    m_runtime.click(E::ぱあ);
+    expectEveryVisibleElementSpoken("won");
+    for (int i = 0; i < 4; ++i)
+        round(2, E::ぐう);
+    ASSERT_TRUE(m_window.widget(E::mukaoption)->isVisible());
+    expectEveryVisibleElementSpoken("taunt");
+    m_runtime.click(E::mukaoption);
+    for (int step = 1; step <= 7; ++step) {
+        m_runtime.tick(E::KillTimer);
+        expectEveryVisibleElementSpoken(("finisher step " + std::to_string(step)).c_str());
+    }
+}
+
+struct Spoken {
+    E element;
+    const char* name;
+    const char* description;
+};
+
+void PrintTo(const Spoken& s, std::ostream* out) { *out << ui::row(s.element).name; }
+
+class SpokenAs : public AccessibleNames, public testing::WithParamInterface<Spoken> {};
+
+TEST_P(SpokenAs, ItsNameAndDescription)
+{
+    QWidget* widget = m_window.widget(GetParam().element);
+    EXPECT_EQ(nameOf(widget), u(GetParam().name));
+    EXPECT_EQ(descriptionOf(widget), u(GetParam().description));
+}
+
+// Buttons and options are named by their captions and described by their tooltips; pictures by what they show.
+INSTANTIATE_TEST_SUITE_P(
+    Elements, SpokenAs,
+    testing::Values(Spoken{E::やるぜ, "いくぜ！", "テンキーの「ピリオド」でもいくぜ！"},
+                    Spoken{E::ぐう, "ぐう", "テンキー１でも「ぐう」だぜ！"},
+                    Spoken{E::ぱあ, "ぱあ", "テンキー３でも「ぱあ」だぜ！"},
+                    Spoken{E::Option2, "わたし", "じぶんのよびかた"},
+                    Spoken{E::Frame1, "じぶんのよびかた", "じぶんのよびかたをえらぶ"},
+                    Spoken{E::TextWin, "かち", "かったかず"}, Spoken{E::TextLose, "まけ", "まけたかず"},
+                    Spoken{E::Title, "タイトル", "ゲームのなまえ「Torvane」"},
+                    Spoken{E::Left1, "あいての「ぐー」", "あいてのて"},
+                    Spoken{E::Right1, "じぶんの「ぐう」", "じぶんのて"}, Spoken{E::Win, "かち", "しょうぶのけっか"},
+                    Spoken{E::End3, "大勝利", "とどめ"}, Spoken{E::Left4, "あいての最期", "とどめのあとのあいて"},
+                    Spoken{E::Ore, "おれ", "じぶん"}, Spoken{E::Teki, "てき", "あいて"}));
+
+TEST_F(AccessibleNames, TheTauntButtonIsNamedByTheCaptionItShows)
+{
+    QWidget* taunt = m_window.widget(E::mukaoption);
+    for (int i = 0; i < 5; ++i)
+        round(3, E::ぐう); // five losses
+    EXPECT_EQ(nameOf(taunt), u("むかつくぜころす！！"));
+    EXPECT_EQ(descriptionOf(taunt), u("テンキーの「０」でもころすぜ！"));
+    for (int i = 0; i < 10; ++i)
+        round(2, E::ぐう); // now five wins ahead
+    EXPECT_EQ(nameOf(taunt), u("よわっちいころす！！"));
+}
+
+TEST_F(AccessibleNames, ScoreFieldsGiveTheCountAsTheirValue)
+{
+    round(2, E::ぐう);
+    round(2, E::ぐう);
+    round(1, E::ちょき);
+    EXPECT_EQ(reader(m_window.widget(E::TextWin))->text(QAccessible::Value), u("2"));
+    EXPECT_EQ(reader(m_window.widget(E::TextLose))->text(QAccessible::Value), u("1"));
+}
+
+// Readers meet pictures as images of the picture's size, not as bare panels.
+TEST_F(AccessibleNames, PictureBoxesAreImagesOfTheirPicture)
+{
+    for (const ui::ElementRow& row : ui::kElements) {
+        if (row.kind != ui::Kind::PictureBox)
+            continue;
+        QAccessibleInterface* box = reader(m_window.widget(row.element));
+        EXPECT_EQ(box->role(), QAccessible::Graphic) << row.name;
+        QAccessibleImageInterface* image = box->imageInterface();
+        ASSERT_NE(image, nullptr) << row.name;
+        EXPECT_EQ(image->imageSize(), ui::pictureNamed(row.picture).size()) << row.name;
+        EXPECT_EQ(image->imageDescription(), box->text(QAccessible::Description)) << row.name;
+    }
+}
+
+} // namespace
+} // namespace torvane::test
