@@ -13,7 +13,8 @@ chmod 700 "$runtime"
 log=$work/trace
 
 run() {
-    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    # The leak checker cannot run under strace; the close tests check leaks.
+    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS=detect_leaks=0 HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$runtime" "$@"
 }
 calls=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,listen
