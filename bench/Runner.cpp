@@ -334,7 +334,7 @@ int main()
     };
     const double plain = at(handlers, "PlainTickBaseline");
     rows.push_back({"Timer1_Timer (ns) vs plain digit step", at(handlers, "Timer1Tick"), plain, "", true});
-    rows.push_back({"round: start, tick, ちょき with Judge (ns)", at(handlers, "RoundWithJudge"), plain, "", true});
+    rows.push_back({"round: start, tick, hand with Judge (ns)", at(handlers, "RoundWithJudge"), plain, "", true});
     rows.push_back({"Form_KeyDown, unused key (ns)", at(handlers, "KeyDownIgnoredKey"), plain, "", true});
     rows.push_back({"Form_KeyDown, start during roulette (ns)", at(handlers, "KeyDownStartDuringRoulette"), plain, "", true});
     rows.push_back({"Runtime tick + widget update (ns) vs handler", at(runtime, "RuntimeTimer1Tick"),
