@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <string>
 
 namespace torvane {
 
@@ -69,16 +67,13 @@ bool isPlainName(std::string_view name)
 
 QImage picture(std::string_view name)
 {
-    // Each picture is decoded when first asked for, since most stay hidden long after start-up.
-    static std::map<std::string, QImage, std::less<>> decoded;
-    if (const auto found = decoded.find(name); found != decoded.end())
-        return found->second;
+    // Decoded on each request and kept by no one here: each picture box asks once, when first shown.
     if (!isPlainName(name))
         return {};
     QFile file(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return decoded.emplace(std::string(name), decode(file.readAll())).first->second;
+    return decode(file.readAll());
 }
 
 } // namespace torvane

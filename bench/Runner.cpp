@@ -308,7 +308,13 @@ int main()
     const auto [devMax, devMaxBare] = both("dev_max_us", 1e-3);
     const auto [painted, paintedBare] = both("painted_px_per_tick", 1);
     const auto [paints, paintsBare] = both("paints_per_tick", 1);
+    const auto [tickUser, tickUserBare] = both("user_us_per_tick", 1e-3);
+    const auto [tickSystem, tickSystemBare] = both("system_us_per_tick", 1e-3);
+    const auto [tickSwitches, tickSwitchesBare] = both("switches_per_tick", 1);
     rows.push_back({"roulette CPU per tick, 125 ticks (ms)", tickCpu, tickCpuBare, "<= 0.5 ms", tickCpu <= 0.5});
+    rows.push_back({"  of which user (ms)", tickUser, tickUserBare, "", true});
+    rows.push_back({"  of which system (ms)", tickSystem, tickSystemBare, "", true});
+    rows.push_back({"  context switches per tick", tickSwitches, tickSwitchesBare, "", true});
     rows.push_back({"tick deviation from 40 ms, median (ms)", devMedian, devMedianBare, "", true});
     rows.push_back({"tick deviation from 40 ms, p99 (ms)", devP99, devP99Bare, "<= 2 ms", devP99 <= 2.0});
     rows.push_back({"tick deviation from 40 ms, max (ms)", devMax, devMaxBare, "", true});

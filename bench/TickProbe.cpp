@@ -14,6 +14,7 @@ namespace torvane::bench {
 namespace {
 
 double seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9; }
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
 double quantile(std::vector<double> values, double q)
 {
@@ -31,12 +32,14 @@ void TickProbe::tick()
     m_times.push_back(std::chrono::steady_clock::now());
     if (m_times.size() == 1) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtFirst);
+        getrusage(RUSAGE_SELF, &m_usageAtFirst);
         m_paintedPixels = 0;
         m_paints = 0;
         return;
     }
     if (m_times.size() == static_cast<std::size_t>(kTicks) + 1) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtLast);
+        getrusage(RUSAGE_SELF, &m_usageAtLast);
         report();
         QCoreApplication::quit();
     }
@@ -60,10 +63,17 @@ void TickProbe::report() const
         deviations.push_back(std::abs(ms - kIntervalMs));
     }
     const double cpu = seconds(m_cpuAtLast) - seconds(m_cpuAtFirst);
-    std::printf("roulette ticks=%d cpu_us_per_tick=%.1f dev_median_us=%.1f dev_p99_us=%.1f dev_max_us=%.1f "
+    const double user = seconds(m_usageAtLast.ru_utime) - seconds(m_usageAtFirst.ru_utime);
+    const double system = seconds(m_usageAtLast.ru_stime) - seconds(m_usageAtFirst.ru_stime);
+    // Every thread's switches: how often the process sleeps and wakes within a tick.
+    const long switches = (m_usageAtLast.ru_nvcsw + m_usageAtLast.ru_nivcsw)
+                          - (m_usageAtFirst.ru_nvcsw + m_usageAtFirst.ru_nivcsw);
+    std::printf("roulette ticks=%d cpu_us_per_tick=%.1f user_us_per_tick=%.1f system_us_per_tick=%.1f "
+                "switches_per_tick=%.2f dev_median_us=%.1f dev_p99_us=%.1f dev_max_us=%.1f "
                 "painted_px_per_tick=%lld paints_per_tick=%.2f\n",
-                kTicks, cpu * 1e6 / kTicks, quantile(deviations, 0.5) * 1e3, quantile(deviations, 0.99) * 1e3,
-                quantile(deviations, 1.0) * 1e3, m_paintedPixels / kTicks,
+                kTicks, cpu * 1e6 / kTicks, user * 1e6 / kTicks, system * 1e6 / kTicks,
+                static_cast<double>(switches) / kTicks, quantile(deviations, 0.5) * 1e3,
+                quantile(deviations, 0.99) * 1e3, quantile(deviations, 1.0) * 1e3, m_paintedPixels / kTicks,
                 static_cast<double>(m_paints) / kTicks);
     std::fflush(stdout);
 }

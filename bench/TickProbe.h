@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -30,6 +32,8 @@ private:
     std::vector<std::chrono::steady_clock::time_point> m_times;
     timespec m_cpuAtFirst{};
     timespec m_cpuAtLast{};
+    rusage m_usageAtFirst{};
+    rusage m_usageAtLast{};
     long long m_paintedPixels = 0;
     long long m_paints = 0;
 };
