@@ -3,6 +3,7 @@
 
 #include "ApplicationSetup.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace torvane::ui {
@@ -51,11 +52,14 @@ const QImage& PictureBox::picture()
     return m_picture;
 }
 
-void PictureBox::paintEvent(QPaintEvent* /*event*/)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     drawSunkenEdge(painter, rect(), palette());
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    // A box peeking out from under another may show only its edge; its picture waits until seen.
+    if (!event->region().intersects(inside))
+        return;
     const QImage& shown = picture();
     if (shown.isNull()) {
         painter.fillRect(inside, kPlaceholderGround);
