@@ -127,18 +127,20 @@ std::map<std::string, double> figures(const std::string& out, const std::string&
     return values;
 }
 
-double instructions(const std::string& program)
+// Instructions of the whole run, or of the part the program dumped itself (its ticks).
+double instructions(const std::string& program, Display display = Display::Offscreen, bool dumped = false)
 {
     const std::string file = "/tmp/torvane-bench-callgrind." + std::to_string(getpid());
-    require(run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + file, program}, Display::Offscreen),
+    require(run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + file, program}, display),
             "callgrind " + program);
-    std::ifstream in(file);
+    std::ifstream in(dumped ? file + ".1" : file);
     double total = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
             total = std::atof(line.c_str() + line.find(':') + 1);
     }
     std::remove(file.c_str());
+    std::remove((file + ".1").c_str());
     return total;
 }
 
@@ -315,6 +317,9 @@ int main()
     rows.push_back({"  of which user (ms)", tickUser, tickUserBare, "", true});
     rows.push_back({"  of which system (ms)", tickSystem, tickSystemBare, "", true});
     rows.push_back({"  context switches per tick", tickSwitches, tickSwitchesBare, "", true});
+    const double tickInstructions = instructions(rouletteGame, Display::X, true) / 125e3;
+    const double tickInstructionsBare = instructions(rouletteBare, Display::X, true) / 125e3;
+    rows.push_back({"  instructions per tick (K, callgrind, 1 run)", tickInstructions, tickInstructionsBare, "", true});
     rows.push_back({"tick deviation from 40 ms, median (ms)", devMedian, devMedianBare, "", true});
     rows.push_back({"tick deviation from 40 ms, p99 (ms)", devP99, devP99Bare, "<= 2 ms", devP99 <= 2.0});
     rows.push_back({"tick deviation from 40 ms, max (ms)", devMax, devMaxBare, "", true});
@@ -348,7 +353,7 @@ int main()
     rows.push_back({"Runtime key, unused (ns) vs handler", at(runtime, "RuntimeKeyIgnored"),
                     at(handlers, "KeyDownIgnoredKey"), "", true});
 
-    std::printf("\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks, "
+    std::printf("\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks after 5 of warm-up, "
                 "%d idle spells of 5 s, 7 benchmark repetitions.\n",
                 kStartRuns, kCallgrindRuns, kRouletteRuns, kIdleRuns);
     std::printf("Floor: plain Qt widgets of the same kinds in the same geometries, made without the game's "

@@ -9,6 +9,13 @@
 #include <cmath>
 #include <cstdio>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace torvane::bench {
 
 namespace {
@@ -27,17 +34,24 @@ double quantile(std::vector<double> values, double q)
 
 void TickProbe::tick()
 {
+    if (m_warmUp > 0) {
+        --m_warmUp;
+        return;
+    }
     if (m_times.size() > static_cast<std::size_t>(kTicks))
         return;
     m_times.push_back(std::chrono::steady_clock::now());
     if (m_times.size() == 1) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtFirst);
         getrusage(RUSAGE_SELF, &m_usageAtFirst);
+        CALLGRIND_ZERO_STATS; // under callgrind, the ticks alone are counted
+
         m_paintedPixels = 0;
         m_paints = 0;
         return;
     }
     if (m_times.size() == static_cast<std::size_t>(kTicks) + 1) {
+        CALLGRIND_DUMP_STATS_AT("ticks");
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtLast);
         getrusage(RUSAGE_SELF, &m_usageAtLast);
         report();

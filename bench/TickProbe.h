@@ -15,11 +15,13 @@ namespace torvane::bench {
 class TickProbe : public QObject {
 public:
     static constexpr int kTicks = 125;
+    // Ticks let by before measuring, so first-time work (the hands' pictures) is not counted.
+    static constexpr int kWarmUpTicks = 5;
     static constexpr double kIntervalMs = 40.0;
 
     using QObject::QObject;
 
-    // Call at each tick, right after the tick's own work; after kTicks intervals it prints
+    // Call at each tick, right after the tick's own work; after warm-up and kTicks intervals it prints
     // one line of figures and ends the event loop.
     void tick();
 
@@ -36,6 +38,7 @@ private:
     rusage m_usageAtLast{};
     long long m_paintedPixels = 0;
     long long m_paints = 0;
+    int m_warmUp = kWarmUpTicks;
 };
 
 } // namespace torvane::bench
