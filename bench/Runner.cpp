@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 constexpr int kStartRuns = 9;
 constexpr int kCallgrindRuns = 3;
-constexpr int kRouletteRuns = 3;
+constexpr int kRouletteRuns = 5;
 constexpr int kIdleRuns = 3;
 constexpr auto kIdleSettle = 1500ms;
 constexpr auto kIdleWindow = 5s;
@@ -319,7 +319,7 @@ int main()
     rows.push_back({"  context switches per tick", tickSwitches, tickSwitchesBare, "", true});
     const double tickInstructions = instructions(rouletteGame, Display::X, true) / 125e3;
     const double tickInstructionsBare = instructions(rouletteBare, Display::X, true) / 125e3;
-    rows.push_back({"  instructions per tick (K, callgrind, 1 run)", tickInstructions, tickInstructionsBare, "", true});
+    rows.push_back({"  instructions per tick (K, callgrind)", tickInstructions, tickInstructionsBare, "", true});
     rows.push_back({"tick deviation from 40 ms, median (ms)", devMedian, devMedianBare, "", true});
     rows.push_back({"tick deviation from 40 ms, p99 (ms)", devP99, devP99Bare, "<= 2 ms", devP99 <= 2.0});
     rows.push_back({"tick deviation from 40 ms, max (ms)", devMax, devMaxBare, "", true});
@@ -353,8 +353,8 @@ int main()
     rows.push_back({"Runtime key, unused (ns) vs handler", at(runtime, "RuntimeKeyIgnored"),
                     at(handlers, "KeyDownIgnoredKey"), "", true});
 
-    std::printf("\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks after 5 of warm-up, "
-                "%d idle spells of 5 s, 7 benchmark repetitions.\n",
+    std::printf("\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks after 5 of warm-up "
+                "(1 under callgrind), %d idle spells of 5 s, 7 benchmark repetitions.\n",
                 kStartRuns, kCallgrindRuns, kRouletteRuns, kIdleRuns);
     std::printf("Floor: plain Qt widgets of the same kinds in the same geometries, made without the game's "
                 "builder, with the same style and application font set first; no pictures. Roulette floor: "
