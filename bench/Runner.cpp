@@ -357,7 +357,7 @@ int main()
                 "(1 under callgrind), %d idle spells of 5 s, 7 benchmark repetitions.\n",
                 kStartRuns, kCallgrindRuns, kRouletteRuns, kIdleRuns);
     std::printf("Floor: plain Qt widgets of the same kinds in the same geometries, made without the game's "
-                "builder, with the same style and application font set first; no pictures. Roulette floor: "
+                "builder, after the same application set-up as the game (style, fonts, window icon); no pictures. Roulette floor: "
                 "a 40 ms timer swapping two pairs of 200 x 200 boxes in that window.\n\n");
     print(rows);
     return 0;
