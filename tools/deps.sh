@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and only those that are missing.
+# Installs the Debian packages a build needs, and only those that are missing.
+# `deps.sh play`: what the game needs to build and run; `deps.sh test` (the default): all of it.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-private-dev libgif-dev libfreetype-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-monapo fonts-ipafont-gothic fonts-klee
-    xvfb xauth x11-utils strace valgrind
-    dpkg-dev desktop-file-utils appstream
+    qt6-base-dev libgif-dev libfreetype-dev
+    fonts-monapo fonts-ipafont-gothic
 )
+if [ "${1:-test}" != play ]; then
+    packages+=(
+        qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
+        fonts-klee
+        xvfb xauth x11-utils strace valgrind
+        dpkg-dev desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

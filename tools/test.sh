@@ -14,7 +14,7 @@ run() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
-run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON
+run build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DBUILD_TESTING=ON
 # Proves the rules need no Qt: Qt's headers are not on this build's include path.
-run build-logic -DTORVANE_LOGIC_ONLY=ON
+run build-logic -DTORVANE_LOGIC_ONLY=ON -DBUILD_TESTING=ON
