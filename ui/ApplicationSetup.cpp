@@ -15,7 +15,7 @@ namespace {
 
 QString family() { return QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())); }
 
-// Stand-ins in order of preference: the first keeps the original's metrics.
+// Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
 const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
 
 // Tooltips take a small system-like size rather than the window's.
