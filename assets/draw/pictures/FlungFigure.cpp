@@ -7,15 +7,6 @@ namespace torvane::draw::pictures {
 
 namespace {
 
-// Reflects x about the middle of a 300 px card.
-Path placed(Path path, bool mirrored)
-{
-    if (mirrored)
-        for (Point& point : path)
-            point.x = 300 - point.x;
-    return path;
-}
-
 // A band along an elliptic arc, broadest in its middle and pointed at both ends.
 Path crescent(Point centre, double radiusX, double radiusY, double from, double to, double thickness)
 {
@@ -37,7 +28,7 @@ Path crescent(Point centre, double radiusX, double radiusY, double from, double 
 
 void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
 {
-    auto at = [&](const Path& path) { return placed(path, mirrored); };
+    auto at = [&](const Path& path) { return mirroredOnCard(path, mirrored); };
     const Brush ink{7, kBlack, 301};
 
     // The streak sweeps over the head the way it flew.
@@ -57,6 +48,14 @@ void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
     // Motion lines curving beneath it.
     stroke(canvas, ink.withSeed(310), at(curve({{36, 100}, {66, 106}, {96, 102}, {114, 92}})));
     stroke(canvas, ink.withSeed(311), at(curve({{58, 116}, {86, 118}, {110, 110}})));
+}
+
+Path mirroredOnCard(Path path, bool mirrored)
+{
+    if (mirrored)
+        for (Point& point : path)
+            point.x = 300 - point.x;
+    return path;
 }
 
 } // namespace torvane::draw::pictures

@@ -7,20 +7,11 @@ namespace torvane::draw::pictures {
 
 namespace {
 
-// Reflects x about the middle of a 300 px card, for Lose, which is Win turned around.
-Path facing(Path path, bool mirrored)
-{
-    if (mirrored)
-        for (Point& point : path)
-            point.x = 300 - point.x;
-    return path;
-}
-
 // Win and Lose: the winner strikes up from below on its side, the loser flies off the other way.
 void result(Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_view word, std::uint8_t wordColour,
             Box wordBox)
 {
-    auto at = [&](const Path& path) { return facing(path, mirrored); };
+    auto at = [&](const Path& path) { return mirroredOnCard(path, mirrored); };
     const Brush ink{7, kBlack, 401};
 
     drawFlungFigure(canvas, mirrored, streak);
@@ -48,7 +39,7 @@ void result(Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_vi
 // A fist pushing in from the left edge (or the right, mirrored): forearm, curled fingers, thumb.
 void fist(Canvas& canvas, bool mirrored, std::uint64_t seed)
 {
-    auto at = [&](const Path& path) { return facing(path, mirrored); };
+    auto at = [&](const Path& path) { return mirroredOnCard(path, mirrored); };
     const Brush ink{7, kBlack, seed};
 
     blob(canvas, at(curve({{-10, 118}, {40, 116}, {44, 96}, {62, 86}, {112, 86}, {128, 96}, {118, 110},
