@@ -11,7 +11,8 @@ xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     game=$!
     trap "kill $game 2>/dev/null || true" EXIT
     for _ in $(seq 100); do
-        if info=$(xwininfo -name "$CAPTION" 2>/dev/null); then
+        # The window exists a moment before it is mapped: wait until it can be seen.
+        if info=$(xwininfo -name "$CAPTION" 2>/dev/null) && grep -q "Map State: IsViewable$" <<<"$info"; then
             break
         fi
         kill -0 $game || { echo "the game exited before its window appeared"; exit 1; }
