@@ -6,7 +6,7 @@
 #include "ApplicationSetup.h"
 #include "GraphicalButton.h"
 #include "PictureBox.h"
-#include "PictureSource.h"
+#include "Pictures.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case Kind::PictureBox:
-        return new PictureBox([name = row.picture] { return pictureNamed(name); }, text(row.name), parent);
+        return new PictureBox([name = row.picture] { return torvane::picture(name); }, text(row.name), parent);
     case Kind::TextBox: {
         auto* field = new QLineEdit(parent);
         field->setReadOnly(true); // the player never types into the game's fields

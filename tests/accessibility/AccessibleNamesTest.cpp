@@ -1,6 +1,6 @@
 // Torvane tests — what a screen reader finds in the window: names, descriptions, values, roles.
 #include "ElementTable.h"
-#include "PictureSource.h"
+#include "Pictures.h"
 #include "Pixels.h"
 #include "Play.h"
 
@@ -125,7 +125,7 @@ TEST_F(AccessibleNames, PictureBoxesAreImagesOfTheirPicture)
         EXPECT_EQ(box->role(), QAccessible::Graphic) << row.name;
         QAccessibleImageInterface* image = box->imageInterface();
         ASSERT_NE(image, nullptr) << row.name;
-        EXPECT_EQ(image->imageSize(), ui::pictureNamed(row.picture).size()) << row.name;
+        EXPECT_EQ(image->imageSize(), torvane::picture(row.picture).size()) << row.name;
         EXPECT_EQ(image->imageDescription(), box->text(QAccessible::Description)) << row.name;
     }
 }

@@ -2,7 +2,7 @@
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "PictureBox.h"
-#include "PictureSource.h"
+#include "Pictures.h"
 #include "Runtime.h"
 
 #include <QImage>
@@ -80,7 +80,7 @@ std::string nameOf(E element) { return std::string(ui::row(element).name); }
 
 QImage decoded(E box)
 {
-    return ui::pictureNamed(ui::row(box).picture).convertToFormat(QImage::Format_RGB32);
+    return torvane::picture(ui::row(box).picture).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(HiDpiTest, TheWholeWindowScalesByTheRatio)
