@@ -9,7 +9,7 @@ void Left1(Canvas& canvas)
 {
     canvas.fill(kWhite);
     radiate(canvas, Brush{7, kPinkRed, 300}, {100, 70}, 62, 58, 13,
-            {-160, -135, -110, -85, -40, -14, 12, 38, 140, 165});
+            {-160, -135, -110, -85, -40, -14, 12, 38, 150, 172});
 
     const Pose fist{{102, 68}, -22, 1.1};
     const Brush ink{7, kBlack, 310};
@@ -20,11 +20,11 @@ void Left1(Canvas& canvas)
     hand(canvas, fist({{-44, -4}, {-14, -9}, {12, -7}, {21, 1}, {15, 10}, {-12, 14}, {-42, 17}}), ink.withSeed(317));
     stroke(canvas, ink.withSeed(318), fist(curve({{5, -5}, {9, 1}, {7, 7}})));
     // The sides of the hand and the wrist, open where the arm goes on.
-    stroke(canvas, ink.withSeed(311), fist(curve({{-41, -8}, {-45, 5}, {-42, 16}, {-36, 27}, {-19, 36}, {-15, 60}})));
-    stroke(canvas, ink.withSeed(319), fist(curve({{40, -10}, {42, 6}, {32, 23}, {18, 33}, {17, 60}})));
+    stroke(canvas, ink.withSeed(311), fist(curve({{-41, -8}, {-45, 5}, {-42, 16}, {-36, 27}, {-19, 36}, {-16, 50}})));
+    stroke(canvas, ink.withSeed(319), fist(curve({{40, -10}, {42, 6}, {32, 23}, {18, 33}, {17, 50}})));
 
-    letter(canvas, u8"ぐ", {0, 126, 74, 72}, 7, kBlack, 320);
-    letter(canvas, u8"ー", {80, 154, 52, 12}, 7, kBlack, 321);
+    letter(canvas, u8"ぐ", {0, 130, 72, 68}, 7, kBlack, 320);
+    letter(canvas, u8"ー", {80, 158, 52, 12}, 7, kBlack, 321);
 }
 
 // Two fingers up close together in a narrow V.
@@ -40,13 +40,13 @@ void Left2(Canvas& canvas)
 void Left3(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    const Pose pose{{96, 82}, 30, 0.88};
+    const Pose pose{{96, 79}, 30, 0.86};
     openHand(canvas, pose, Brush{7, kBlack, 330});
-    radiate(canvas, Brush{7, kBlack, 332}, pose({0, 0}), 76, 72, 9, {-160, -130, -100, -70, -40, -10, 20, 50, 170});
+    radiate(canvas, Brush{7, kBlack, 332}, pose({0, 0}), 76, 70, 9, {-160, -130, -100, -70, -40, -10, 15, 40, 170});
     // The round voicing mark drawn on its own, so it stays an open ring.
-    letter(canvas, u8"は", {30, 150, 56, 46}, 7, kBlack, 333);
-    stroke(canvas, Brush{6, kBlack, 334}, ellipse({95, 153}, 7, 6.5));
-    letter(canvas, u8"ー", {112, 168, 54, 12}, 7, kBlack, 335);
+    letter(canvas, u8"は", {30, 153, 56, 45}, 7, kBlack, 333);
+    stroke(canvas, Brush{6, kBlack, 334}, ellipse({95, 156}, 7, 6.5));
+    letter(canvas, u8"ー", {112, 171, 54, 12}, 7, kBlack, 335);
 }
 
 } // namespace torvane::draw::pictures
