@@ -31,7 +31,7 @@ void Right4(Canvas& canvas)
     canvas.fill(kWhite);
     const Brush ink{7, kBlack, 411};
     // The raised arm: up from the left edge to a sharp peak, then down into the head.
-    stroke(canvas, ink, {{-4, 118}, {30, 62}, {58, 8}, {78, 44}, {100, 72}});
+    stroke(canvas, ink, {{-4, 106}, {30, 58}, {58, 8}, {78, 44}, {100, 72}});
     blob(canvas, ellipse({148, 62}, 48, 50), kWhite, ink.withSeed(412));
     // Slanted eyes on the left of the face, looking left.
     stroke(canvas, ink.withSeed(413), {{106, 36}, {126, 48}});
@@ -78,7 +78,7 @@ void Right5(Canvas& canvas)
     stroke(canvas, ink.withSeed(424), zigzag({169, 172}, {197, 172}, 2, 15));
     stroke(canvas, ink.withSeed(425), curve({{197, 172}, {199, 190}, {197, 204}}));
     fillPolygon(canvas, sparkle({58, 20}, 18, 4), kBlack);
-    letter(canvas, u8"うひ", {122, 2, 76, 62}, 7, kRed, 426);
+    letter(canvas, u8"うひ", {126, 2, 72, 54}, 7, kRed, 426);
 }
 
 } // namespace torvane::draw::pictures

@@ -66,7 +66,7 @@ void End1(Canvas& canvas)
            curve({{137, 62}, {142, 40}, {160, 28}, {182, 36}, {204, 40}, {224, 28}}));
     spark(canvas, {232, 24}, kRed, 516);
 
-    letter(canvas, u8"ぽて", {6, 4, 96, 50}, 7, kBlack, 517);
+    letter(canvas, u8"ぽて", {6, 3, 92, 45}, 7, kBlack, 517);
     stretchMark(canvas, ink.withSeed(518), {194, 176}, 66, 18);
     exclamation(canvas, ink.withSeed(519), {288, 122}, {272, 184});
 }
@@ -87,10 +87,11 @@ void End2(Canvas& canvas)
     letter(canvas, u8"と", {4, 118, 80, 82}, 20, kBlack, 525);
     stroke(canvas, broad.withSeed(528), {{94, 134}, {96, 143}});
     stroke(canvas, broad.withSeed(529), {{114, 129}, {116, 138}});
-    letter(canvas, u8"ー", {138, 142, 64, 24}, 20, kBlack, 530);
+    letter(canvas, u8"ー", {138, 137, 64, 24}, 20, kBlack, 530);
     letter(canvas, u8"ん", {198, 84, 96, 108}, 20, kBlack, 520);
 
-    blob(canvas, jagged({152, 188}, 30, 12, 6, 0.42, 526), kYellow, Brush{7, kBlack, 527});
+    // Low enough to stay clear of the bar, which would otherwise read doubled.
+    blob(canvas, jagged({156, 190}, 26, 10, 6, 0.42, 526), kYellow, Brush{7, kBlack, 527});
 }
 
 // Great victory, one character a step further down.

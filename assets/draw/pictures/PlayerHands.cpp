@@ -13,7 +13,7 @@ void Right1(Canvas& canvas)
     radiate(canvas, Brush{7, kPinkRed, 405}, {104, 80}, 104, 90, 11, {-40});
 
     const Brush ink{7, kBlack, 410};
-    hand(canvas, {{212, 104}, {176, 112}, {146, 128}, {96, 132}, {64, 124}, {56, 80}, {62, 40}, {86, 30},
+    hand(canvas, {{212, 102}, {176, 110}, {146, 125}, {96, 129}, {64, 121}, {56, 80}, {62, 40}, {86, 30},
                   {104, 36}, {130, 46}, {170, 56}, {212, 60}},
          ink.withSeed(411));
     // The curled fingers, index at the top; their ends go on into the palm, each over the one above.
@@ -21,7 +21,7 @@ void Right1(Canvas& canvas)
     const double end[] = {112, 108, 104, 98};
     for (int k = 0; k < 4; ++k) {
         const double x = knuckle[k];
-        const double y = 42 + 24 * k;
+        const double y = 42 + 23 * k;
         hand(canvas, {{end[k], y - 12}, {x + 14, y - 13}, {x, y}, {x + 14, y + 13}, {end[k], y + 12}},
              ink.withSeed(412 + k));
     }
@@ -30,8 +30,8 @@ void Right1(Canvas& canvas)
          {{184, 72}, {214, 72}}, ink.withSeed(417));
     stroke(canvas, ink.withSeed(418), curve({{100, 41}, {96, 48}, {100, 55}}));
 
-    letter(canvas, u8"ぐ", {22, 134, 74, 64}, 7, kBlack, 419);
-    letter(canvas, u8"う", {112, 140, 58, 58}, 7, kBlack, 420);
+    letter(canvas, u8"ぐ", {24, 142, 68, 56}, 7, kBlack, 419);
+    letter(canvas, u8"う", {114, 146, 54, 52}, 7, kBlack, 420);
 }
 
 // Two long fingers in a wide V, leaning towards the opponent at the upper left.
@@ -51,9 +51,9 @@ void Right2(Canvas& canvas)
 void Right3(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    const Pose pose{{100, 88}, 0, 1};
+    const Pose pose{{100, 82}, 0, 0.92};
     openHand(canvas, pose, Brush{7, kBlack, 430});
-    radiate(canvas, Brush{7, kBlack, 432}, pose({0, -8}), 74, 66, 9,
+    radiate(canvas, Brush{7, kBlack, 432}, pose({0, -8}), 68, 61, 9,
             {-168, -140, -112, -90, -68, -40, -12, 14, 40, 140, 166});
     // The round voicing mark drawn on its own, so it stays an open ring.
     letter(canvas, u8"は", {28, 148, 62, 50}, 7, kBlack, 433);

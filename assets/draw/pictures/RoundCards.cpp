@@ -109,13 +109,13 @@ void Aiko(Canvas& canvas)
 void Win(Canvas& canvas)
 {
     canvas.fill(kLavender);
-    result(canvas, false, kOrangeRed, u8"かち!", kLightRed, {8, 124, 140, 70});
+    result(canvas, false, kOrangeRed, u8"かち!", kLightRed, {8, 134, 138, 62});
 }
 
 void Lose(Canvas& canvas)
 {
     canvas.fill(kPinkRed);
-    result(canvas, true, kBlue, u8"まけ", kBlue, {8, 124, 140, 70});
+    result(canvas, true, kBlue, u8"まけ", kBlue, {8, 134, 138, 62});
 }
 
 } // namespace torvane::draw::pictures
