@@ -13,7 +13,7 @@ namespace torvane::ui {
 
 namespace {
 
-QString family() { return QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())); }
+QString family() { return QString::fromUtf8(form::kFontFamily.data(), static_cast<qsizetype>(form::kFontFamily.size())); }
 
 // Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
 const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
@@ -29,7 +29,7 @@ void setUpApplication()
     QFont::insertSubstitutions(family(), kStandIns);
     // Fusion paints the same on every desktop and takes palette colours as they are.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(gameFont(kWindowFont));
+    QApplication::setFont(gameFont(form::kWindowFont));
     QToolTip::setFont(gameFont(kToolTipPixels));
     // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
     QApplication::setApplicationName(QStringLiteral("torvane"));
@@ -43,7 +43,7 @@ void setUpApplication()
 QFont gameFont(int pixels)
 {
     QFont font(family());
-    font.setPixelSize(pixels == kWindowFont ? kWindowFontPixels : pixels);
+    font.setPixelSize(pixels == form::kWindowFont ? form::kWindowFontPixels : pixels);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

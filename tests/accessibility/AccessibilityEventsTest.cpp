@@ -17,7 +17,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 struct Heard {
     QString element;
@@ -55,10 +55,10 @@ protected:
             platform->setActive(false);
     }
 
-    std::set<QString> visible(ui::Kind kind) const
+    std::set<QString> visible(form::Kind kind) const
     {
         std::set<QString> names;
-        for (const ui::ElementRow& row : ui::kElements) {
+        for (const form::ElementRow& row : form::kElements) {
             if (row.kind == kind && m_window.widget(row.element)->isVisible())
                 names.insert(m_window.widget(row.element)->objectName());
         }
@@ -89,12 +89,12 @@ protected:
     template <class Step>
     void act(const std::string& what, Step step)
     {
-        const auto picturesBefore = visible(ui::Kind::PictureBox);
-        const auto buttonsBefore = visible(ui::Kind::CommandButton);
+        const auto picturesBefore = visible(form::Kind::PictureBox);
+        const auto buttonsBefore = visible(form::Kind::CommandButton);
         g_heard.clear();
         step();
-        const auto picturesAfter = visible(ui::Kind::PictureBox);
-        const auto buttonsAfter = visible(ui::Kind::CommandButton);
+        const auto picturesAfter = visible(form::Kind::PictureBox);
+        const auto buttonsAfter = visible(form::Kind::CommandButton);
         auto shown = minus(picturesAfter, picturesBefore);
         shown.merge(minus(buttonsAfter, buttonsBefore));
         auto hidden = minus(picturesBefore, picturesAfter);

@@ -16,7 +16,7 @@ inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class Play : public testing::Test {
 protected:
-    using E = ui::Element;
+    using E = form::Element;
 
     void SetUp() override
     {

@@ -1,5 +1,5 @@
 // What the player sees of each picture: its size, its ground and exactly its colours, every pixel painted.
-#include "Pictures.h"
+#include "BuiltInPictures.h"
 
 #include <QImage>
 #include <QString>

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 using torvane::Runtime;
-using E = torvane::ui::Element;
+using E = torvane::form::Element;
 
 namespace {
 
