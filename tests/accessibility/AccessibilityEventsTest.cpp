@@ -106,13 +106,7 @@ protected:
     // A round checked handler by handler; what was heard afterwards is the hand button's.
     void checkedRound(const std::string& what, int opponent, E hand)
     {
-        act(what + ", start", [&] { m_runtime.click(E::やるぜ); });
-        for (int i = 0; i < 9; ++i) {
-            act(what + ", roulette", [&] { m_runtime.tick(E::Timer1); });
-            if ((m_runtime.screen().Text1.Text.str()[0] - '1') % 3 + 1 == opponent)
-                break;
-        }
-        act(what + ", hand", [&] { m_runtime.click(hand); });
+        m_player.round(opponent, hand, [&](const auto& event) { act(what, event); });
     }
 
     std::vector<std::pair<QString, QString>> valueChanges() const

@@ -1,6 +1,6 @@
 // Torvane tests — what a screen reader finds in the window: names, descriptions, values, roles.
+#include "BuiltInPictures.h"
 #include "ElementTable.h"
-#include "Pictures.h"
 #include "Pixels.h"
 #include "Play.h"
 

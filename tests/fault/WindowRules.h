@@ -57,7 +57,7 @@ protected:
             const form::Element element = row.element;
             QWidget* widget = m_window.widget(element);
             const std::string name(row.name);
-            const Member& member = kBindings[form::indexOf(element)].member;
+            const form::Member& member = form::binding(element).member;
             if (const auto* box = std::get_if<PictureBox Screen::*>(&member)) {
                 if (widget->isVisibleTo(&m_window) != (s.*(*box)).Visible)
                     return name + " visibility";
