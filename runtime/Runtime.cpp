@@ -99,6 +99,13 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QKeyEvent*>(event);
         return keyDown(press->key(), press->modifiers());
     }
+    // A tick already due could otherwise still run between the close and the end of the event loop.
+    if (event->type() == QEvent::Close) {
+        for (QTimer* timer : m_timers) {
+            if (timer != nullptr)
+                timer->stop();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 
+#include "BuildInfo.h"
 #include "ElementTable.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@ const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic
 // Tooltips take a small system-like size rather than the window's.
 constexpr int kToolTipPixels = 16;
 
+// Title bars and task switchers ask for no larger icon; the bigger ones are for the installed theme.
+constexpr int kLargestWindowIcon = 64;
+
 } // namespace
 
 void setUpApplication()
@@ -33,10 +37,13 @@ void setUpApplication()
     QToolTip::setFont(gameFont(kToolTipPixels));
     // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
     QApplication::setApplicationName(QStringLiteral("torvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvane.Torvane"));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64"})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    for (int size : kIconSizes) {
+        if (size <= kLargestWindowIcon)
+            icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    }
     QApplication::setWindowIcon(icon);
 }
 
