@@ -67,7 +67,7 @@ inline constexpr std::array<Binding, kElementCount> kBindings = [] {
 
 constexpr const Binding& binding(Element element) { return kBindings[indexOf(element)]; }
 
-// Each binding holds the state of its element's kind, and exactly the buttons and timers have a handler.
+// Each binding holds the state of its element's kind.
 static_assert([] {
     for (const ElementRow& row : kElements) {
         const Member& member = kBindings[indexOf(row.element)].member;
@@ -82,8 +82,7 @@ static_assert([] {
             }
             return false;
         }();
-        const bool acts = row.kind == Kind::CommandButton || row.kind == Kind::OptionButton || row.kind == Kind::Timer;
-        if (!ok || acts != (kBindings[indexOf(row.element)].event != nullptr))
+        if (!ok)
             return false;
     }
     return true;

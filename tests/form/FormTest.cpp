@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::array<Element, 4> kOptions{Element::Option1, Element::Option2, Element::Option3, Element::Option4};
 
+// Checked here, not at compile time: a sanitizer build cannot compare handlers in a constant expression.
+TEST(Bindings, ExactlyTheButtonsAndTimersHaveAHandler)
+{
+    for (const ElementRow& r : kElements) {
+        const bool acts = r.kind == Kind::CommandButton || r.kind == Kind::OptionButton || r.kind == Kind::Timer;
+        EXPECT_EQ(binding(r.element).event != nullptr, acts) << r.name;
+    }
+}
+
 TEST(FormClick, AnOptionSelectsItselfAloneInItsFrameBeforeItsHandlerRuns)
 {
     for (Element clicked : kOptions) {
