@@ -16,8 +16,8 @@ namespace torvane::bench {
 
 namespace {
 
-using ui::Element;
-using ui::Kind;
+using form::Element;
+using form::Kind;
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -27,7 +27,7 @@ constexpr std::array kShownAtOpening{Element::Title, Element::Ikuze, Element::Te
                                      Element::Frame1, Element::Option1, Element::Option2, Element::Option3,
                                      Element::Option4};
 
-QWidget* plainWidget(const ui::ElementRow& row, QWidget* parent)
+QWidget* plainWidget(const form::ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case Kind::PictureBox: {
@@ -57,11 +57,11 @@ QWidget* plainWidget(const ui::ElementRow& row, QWidget* parent)
 
 BareWindow::BareWindow()
 {
-    setWindowTitle(text(ui::kWindowCaption));
-    setFixedSize(ui::kClientWidth, ui::kClientHeight);
-    for (const ui::ElementRow& row : ui::kElements) {
+    setWindowTitle(text(form::kWindowCaption));
+    setFixedSize(form::kClientWidth, form::kClientHeight);
+    for (const form::ElementRow& row : form::kElements) {
         if (row.kind == Kind::Timer) {
-            m_timers[ui::indexOf(row.element)] = new QTimer(this);
+            m_timers[form::indexOf(row.element)] = new QTimer(this);
             continue;
         }
         QWidget* parent = row.container ? widget(*row.container) : this;
@@ -73,7 +73,7 @@ BareWindow::BareWindow()
             element->setToolTip(text(row.toolTip));
         element->lower();
         element->setVisible(std::ranges::find(kShownAtOpening, row.element) != kShownAtOpening.end());
-        m_widgets[ui::indexOf(row.element)] = element;
+        m_widgets[form::indexOf(row.element)] = element;
     }
 }
 

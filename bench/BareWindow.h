@@ -17,12 +17,12 @@ class BareWindow : public QWidget {
 public:
     BareWindow();
 
-    QWidget* widget(ui::Element element) const { return m_widgets[ui::indexOf(element)]; }
-    QTimer* timer(ui::Element element) const { return m_timers[ui::indexOf(element)]; }
+    QWidget* widget(form::Element element) const { return m_widgets[form::indexOf(element)]; }
+    QTimer* timer(form::Element element) const { return m_timers[form::indexOf(element)]; }
 
 private:
-    std::array<QWidget*, ui::kElementCount> m_widgets{};
-    std::array<QTimer*, ui::kElementCount> m_timers{};
+    std::array<QWidget*, form::kElementCount> m_widgets{};
+    std::array<QTimer*, form::kElementCount> m_timers{};
 };
 
 } // namespace torvane::bench

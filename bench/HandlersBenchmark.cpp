@@ -1,5 +1,7 @@
 // Cost of the handlers a player drives most often.
 #include "Game.h"
+#include "KeyCodes.h"
+#include "Roulette.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +50,7 @@ void KeyDownStartDuringRoulette(benchmark::State& state)
     Game game;
     game.やるぜ_Click();
     for (auto _ : state) {
-        game.Form_KeyDown(110, 0);
+        game.Form_KeyDown(torvane::kKeypadDecimal, 0);
         benchmark::ClobberMemory();
     }
 }
@@ -64,9 +66,9 @@ void PlainTickBaseline(benchmark::State& state)
     } plain;
     for (auto _ : state) {
         plain.digit = plain.digit == '9' ? '1' : static_cast<char>(plain.digit + 1);
-        const int hand = (plain.digit - '1') % 3;
+        const int hand = torvane::handOfCounter(std::string_view(&plain.digit, 1));
         for (int i = 0; i < 3; ++i)
-            plain.left[i] = plain.right[i] = i == hand;
+            plain.left[i] = plain.right[i] = i + 1 == hand;
         benchmark::DoNotOptimize(plain);
     }
 }

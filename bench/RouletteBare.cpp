@@ -11,7 +11,7 @@
 
 int main(int argc, char* argv[])
 {
-    using E = torvane::ui::Element;
+    using E = torvane::form::Element;
     QApplication application(argc, argv);
     torvane::ui::setUpApplication();
     torvane::bench::BareWindow window;

@@ -10,7 +10,7 @@
 namespace {
 
 using torvane::Runtime;
-using E = torvane::ui::Element;
+using E = torvane::form::Element;
 
 void RuntimeTimer1Tick(benchmark::State& state)
 {

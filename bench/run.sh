@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 
 dir=build-bench
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target torvane_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 # The roulette and idle figures need a real X server; start-up is measured offscreen.
 xvfb-run -a -s '-screen 0 1024x768x24' "$dir/bench/torvane_bench"

@@ -2,6 +2,8 @@
 #include "Game.h"
 
 #include "Conversions.h"
+#include "KeyCodes.h"
+#include "Roulette.h"
 
 #include <array>
 #include <string>
@@ -9,14 +11,6 @@
 namespace torvane {
 
 namespace {
-
-// Hand code (1 rock, 2 scissors, 3 paper) the roulette counter stands for; 0 for no hand.
-int handOfCounter(const std::string& counter)
-{
-    if (counter.size() != 1 || counter[0] < '1' || counter[0] > '9')
-        return 0;
-    return (counter[0] - '1') % 3 + 1;
-}
 
 enum class Outcome { None, Win, Lose };
 
@@ -110,7 +104,7 @@ void Game::Timer1_Timer()
         return;
     s.Text1.Text = NumberToText(TextToNumber(s.Text1.Text) + 1);
     // Read back: the field keeps one character, so "10" is seen as "1".
-    const int hand = handOfCounter(s.Text1.Text);
+    const int hand = handOfCounter(s.Text1.Text.str());
     if (hand == 0)
         return;
     const int previous = (hand + 1) % 3; // index of the hand before it in rock, scissors, paper
@@ -142,7 +136,7 @@ void Game::Judge()
 {
     Screen& s = screen;
     s.Ikuze.Visible = false;
-    const int opponent = handOfCounter(s.Text1.Text);
+    const int opponent = handOfCounter(s.Text1.Text.str());
     int player = 0;
     for (int hand = 1; hand <= 3; ++hand) {
         if (!(s.*PlayerHands[hand - 1]).Visible)
@@ -235,10 +229,10 @@ void Game::Form_KeyDown(std::uint16_t KeyCode, std::uint16_t /*Shift*/)
         void (Game::*handler)();
     };
     static constexpr std::array<KeyAction, 4> kKeypad{{
-        {97, &Game::ぐう_Click},   // keypad 1
-        {98, &Game::ちょき_Click}, // keypad 2
-        {99, &Game::ぱあ_Click},   // keypad 3
-        {110, &Game::やるぜ_Click}, // keypad decimal point
+        {kKeypad1, &Game::ぐう_Click},
+        {kKeypad2, &Game::ちょき_Click},
+        {kKeypad3, &Game::ぱあ_Click},
+        {kKeypadDecimal, &Game::やるぜ_Click},
     }};
     for (const KeyAction& key : kKeypad) {
         if (key.keyCode == KeyCode) {
@@ -247,7 +241,7 @@ void Game::Form_KeyDown(std::uint16_t KeyCode, std::uint16_t /*Shift*/)
         }
     }
     // Keypad 0 is the only key that asks whether its button is on screen.
-    if (KeyCode == 96 && screen.mukaoption.Visible)
+    if (KeyCode == kKeypad0 && screen.mukaoption.Visible)
         mukaoption_Click();
 }
 

@@ -18,7 +18,6 @@ public:
     const std::string& str() const { return m_text; }
     operator const std::string&() const { return m_text; }
     operator std::string_view() const { return m_text; }
-    std::size_t maxLength() const { return m_maxLength; }
 
     friend bool operator==(const TextProperty& a, std::string_view b) { return a.m_text == b; }
     friend bool operator==(const TextProperty&, const TextProperty&) = default;

@@ -1,6 +1,8 @@
 // Torvane — Qt key presses as the key codes the game's key handler reads.
 #pragma once
 
+#include "KeyCodes.h"
+
 #include <Qt>
 
 #include <array>
@@ -16,11 +18,11 @@ struct KeypadKey {
 // The five keypad keys the game uses, each in its NumLock-on and NumLock-off form.
 // The decimal point comes as a period or a comma, whichever the layout gives.
 inline constexpr std::array<KeypadKey, 11> kKeypadKeys{{
-    {Qt::Key_0, 96},      {Qt::Key_Insert, 96},   // keypad 0
-    {Qt::Key_1, 97},      {Qt::Key_End, 97},      // keypad 1
-    {Qt::Key_2, 98},      {Qt::Key_Down, 98},     // keypad 2
-    {Qt::Key_3, 99},      {Qt::Key_PageDown, 99}, // keypad 3
-    {Qt::Key_Period, 110}, {Qt::Key_Comma, 110}, {Qt::Key_Delete, 110}, // keypad decimal point
+    {Qt::Key_0, kKeypad0},      {Qt::Key_Insert, kKeypad0},
+    {Qt::Key_1, kKeypad1},      {Qt::Key_End, kKeypad1},
+    {Qt::Key_2, kKeypad2},      {Qt::Key_Down, kKeypad2},
+    {Qt::Key_3, kKeypad3},      {Qt::Key_PageDown, kKeypad3},
+    {Qt::Key_Period, kKeypadDecimal}, {Qt::Key_Comma, kKeypadDecimal}, {Qt::Key_Delete, kKeypadDecimal},
 }};
 
 // Given for every key outside the table: no key code the game acts on.

@@ -41,18 +41,18 @@ QColor faceColour(Colour colour, const QWidget& button)
 Runtime::Runtime(ui::GameWindow& window)
     : m_window(window)
 {
-    for (const ui::ElementRow& row : ui::kElements) {
-        const ui::Element element = row.element;
+    for (const form::ElementRow& row : form::kElements) {
+        const form::Element element = row.element;
         switch (row.kind) {
-        case ui::Kind::Timer: {
+        case form::Kind::Timer: {
             auto* timer = new QTimer(this);
             timer->setTimerType(Qt::PreciseTimer); // coarse timers may slip 5 %, too much for the 40 ms roulette
             connect(timer, &QTimer::timeout, this, [this, element] { tick(element); });
-            m_timers[ui::indexOf(element)] = timer;
+            m_timers[form::indexOf(element)] = timer;
             break;
         }
-        case ui::Kind::CommandButton:
-        case ui::Kind::OptionButton:
+        case form::Kind::CommandButton:
+        case form::Kind::OptionButton:
             connect(qobject_cast<QAbstractButton*>(m_window.widget(element)), &QAbstractButton::clicked, this,
                     [this, element] { click(element); });
             break;
@@ -71,40 +71,26 @@ void Runtime::show()
     m_window.show();
 }
 
-void Runtime::click(ui::Element element)
+void Runtime::click(form::Element element)
 {
-    const Binding& binding = kBindings[ui::indexOf(element)];
-    if (const auto* selected = std::get_if<OptionButton Screen::*>(&binding.member)) {
-        // The options of one frame exclude each other; the clicked one is selected first.
-        const auto& container = ui::row(element).container;
-        for (const ui::ElementRow& row : ui::kElements) {
-            if (row.kind == ui::Kind::OptionButton && row.container == container) {
-                auto option = std::get<OptionButton Screen::*>(kBindings[ui::indexOf(row.element)].member);
-                (m_game.screen.*option).Value = option == *selected;
-            }
-        }
-    }
-    (m_game.*binding.event)();
+    m_form.click(element);
     apply();
 }
 
 bool Runtime::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const std::uint16_t keyCode = keyCodeOf(key, modifiers);
-    m_game.Form_KeyDown(keyCode, shiftStateOf(modifiers));
+    m_form.keyDown(keyCode, shiftStateOf(modifiers));
     apply();
     // A game key is not passed on: in its NumLock-off form it would also move the focus
     // or the selected option.
     return keyCode != kIgnoredKeyCode;
 }
 
-void Runtime::tick(ui::Element timer)
+void Runtime::tick(form::Element timer)
 {
-    const Binding& binding = kBindings[ui::indexOf(timer)];
-    if ((m_game.screen.*std::get<Timer Screen::*>(binding.member)).Interval == 0)
-        return;
-    (m_game.*binding.event)();
-    apply();
+    if (m_form.tick(timer))
+        apply();
 }
 
 bool Runtime::eventFilter(QObject* watched, QEvent* event)
@@ -113,15 +99,22 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QKeyEvent*>(event);
         return keyDown(press->key(), press->modifiers());
     }
+    // A tick already due could otherwise still run between the close and the end of the event loop.
+    if (event->type() == QEvent::Close) {
+        for (QTimer* timer : m_timers) {
+            if (timer != nullptr)
+                timer->stop();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void Runtime::apply()
 {
-    const Screen& now = m_game.screen;
+    const Screen& now = m_form.screen();
     const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
-    for (const ui::ElementRow& row : ui::kElements) {
-        const ui::Element element = row.element;
+    for (const form::ElementRow& row : form::kElements) {
+        const form::Element element = row.element;
         QWidget* widget = m_window.widget(element);
         std::visit(
             Overloaded{
@@ -167,14 +160,14 @@ void Runtime::apply()
                     const std::int32_t interval = (now.*member).Interval;
                     if (before != nullptr && (before->*member).Interval == interval)
                         return;
-                    QTimer* timer = m_timers[ui::indexOf(element)];
+                    QTimer* timer = m_timers[form::indexOf(element)];
                     if (interval == 0)
                         timer->stop();
                     else
                         timer->start(interval);
                 },
             },
-            kBindings[ui::indexOf(element)].member);
+            form::binding(element).member);
     }
     m_applied = now;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ElementTable.h"
-#include "Game.h"
+#include "Form.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ namespace ui {
 class GameWindow;
 }
 
-// Each entry point calls one handler and brings the window in line with the state before
+// Each entry point passes one event to the form and brings the window in line with the state before
 // it returns, so the next event always meets a window that shows the state as it is.
 // No Q_OBJECT: it has no signals or slots, and moc cannot read the game's Japanese names.
 class Runtime : public QObject {
@@ -29,15 +29,15 @@ public:
     void show();
 
     // A click on a command or option button.
-    void click(ui::Element element);
+    void click(form::Element element);
     // A key press, seen before any widget; returns whether the key belongs to the game,
     // in which case no widget gets it.
     bool keyDown(int key, Qt::KeyboardModifiers modifiers);
     // One tick of a timer; a stopped timer's tick is dropped.
-    void tick(ui::Element timer);
+    void tick(form::Element timer);
 
-    const Screen& screen() const { return m_game.screen; }
-    const QTimer* timer(ui::Element element) const { return m_timers[ui::indexOf(element)]; }
+    const Screen& screen() const { return m_form.screen(); }
+    const QTimer* timer(form::Element element) const { return m_timers[form::indexOf(element)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,9 +45,9 @@ protected:
 private:
     void apply();
 
-    Game m_game;
+    form::Form m_form;
     ui::GameWindow& m_window;
-    std::array<QTimer*, ui::kElementCount> m_timers{};
+    std::array<QTimer*, form::kElementCount> m_timers{};
     // What the widgets and timers show now; empty until the first apply.
     std::optional<Screen> m_applied;
 };

@@ -2,8 +2,8 @@
 # Remakes the README's pictures in docs/ from a scripted game played offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --parallel "$(nproc)" --target torvane_screenshot >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel "$(nproc)" --target torvane_screenshot >/dev/null
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 QT_QPA_PLATFORM=offscreen build/tools/screenshot/torvane_screenshot "$shots" >/dev/null

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh play
-cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTORVANE_BENCH=OFF >/dev/null
-cmake --build build-play --parallel "$(nproc)" --target torvane
-exec build-play/app/torvane
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)"
+exec build-release/app/torvane

@@ -6,15 +6,10 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 
 jobs=$(nproc)
-run() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
-}
-
-run build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DBUILD_TESTING=ON
-# Proves the rules need no Qt: Qt's headers are not on this build's include path.
-run build-logic -DTORVANE_LOGIC_ONLY=ON -DBUILD_TESTING=ON
+# Presets from CMakePresets.json; the logic-only one proves the rules and the form need no Qt:
+# Qt's headers are not on that build's include path.
+for preset in default sanitize logic-only; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$jobs"
+    ctest --preset "$preset" --parallel "$jobs"
+done

@@ -1,7 +1,7 @@
 // Torvane — a picture box as a screen reader sees it: an image, named after what it shows.
 #include "AccessiblePictureBox.h"
 
-#include "PictureBox.h"
+#include "PictureWidget.h"
 
 namespace torvane::ui {
 
@@ -14,7 +14,7 @@ void AccessiblePictureBox::install() { QAccessible::installFactory(&AccessiblePi
 
 QAccessibleInterface* AccessiblePictureBox::create(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(PictureBox::staticMetaObject.className()) || !object->isWidgetType())
+    if (className != QLatin1String(PictureWidget::staticMetaObject.className()) || !object->isWidgetType())
         return nullptr;
     return new AccessiblePictureBox(static_cast<QWidget*>(object));
 }
@@ -31,12 +31,12 @@ QString AccessiblePictureBox::imageDescription() const { return text(QAccessible
 // The picture itself, inside the box's border.
 QSize AccessiblePictureBox::imageSize() const
 {
-    return widget()->size() - QSize(2 * PictureBox::kBorder, 2 * PictureBox::kBorder);
+    return widget()->size() - QSize(2 * PictureWidget::kBorder, 2 * PictureWidget::kBorder);
 }
 
 QPoint AccessiblePictureBox::imagePosition() const
 {
-    return widget()->mapToGlobal(QPoint(PictureBox::kBorder, PictureBox::kBorder));
+    return widget()->mapToGlobal(QPoint(PictureWidget::kBorder, PictureWidget::kBorder));
 }
 
 } // namespace torvane::ui

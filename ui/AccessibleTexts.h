@@ -10,16 +10,16 @@
 namespace torvane::ui {
 
 struct AccessibleText {
-    Element element;
+    form::Element element;
     std::string_view name;        // empty: the caption names it, the taunt button's as the game rewrites it
     std::string_view description; // empty: the tooltip describes it
 };
 
 namespace spoken {
-using enum Element;
+using enum form::Element;
 
 // clang-format off
-inline constexpr std::array<AccessibleText, kElementCount> kAccessibleTexts{{
+inline constexpr std::array<AccessibleText, form::kElementCount> kAccessibleTexts{{
     {Title,      "タイトル",           "ゲームのなまえ「Torvane」"},
     {Right5,     "じぶんのわらう顔",   "とどめのあとのじぶん"},
     {Frame1,     "",                   "じぶんのよびかたをえらぶ"},
@@ -65,19 +65,19 @@ inline constexpr std::array<AccessibleText, kElementCount> kAccessibleTexts{{
 
 using spoken::kAccessibleTexts;
 
-constexpr const AccessibleText& accessibleText(Element element) { return kAccessibleTexts[indexOf(element)]; }
+constexpr const AccessibleText& accessibleText(form::Element element) { return kAccessibleTexts[form::indexOf(element)]; }
 
 // Looked up by enum value like the element table, so each row stands at its element's index.
-static_assert(std::ranges::all_of(kElements, [](const ElementRow& r) {
-    return kAccessibleTexts[indexOf(r.element)].element == r.element;
+static_assert(std::ranges::all_of(form::kElements, [](const form::ElementRow& r) {
+    return kAccessibleTexts[form::indexOf(r.element)].element == r.element;
 }));
 
 // Every element a player can meet is named and described; timers, never drawn, are neither.
-static_assert(std::ranges::all_of(kElements, [](const ElementRow& r) {
-    const AccessibleText& t = kAccessibleTexts[indexOf(r.element)];
-    if (r.kind == Kind::Timer)
+static_assert(std::ranges::all_of(form::kElements, [](const form::ElementRow& r) {
+    const AccessibleText& t = kAccessibleTexts[form::indexOf(r.element)];
+    if (r.kind == form::Kind::Timer)
         return t.name.empty() && t.description.empty();
-    const bool named = !t.name.empty() || r.kind == Kind::CommandButton || !r.caption.empty();
+    const bool named = !t.name.empty() || r.kind == form::Kind::CommandButton || !r.caption.empty();
     const bool described = !t.description.empty() || !r.toolTip.empty();
     return named && described;
 }));

@@ -1,6 +1,7 @@
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 
+#include "BuildInfo.h"
 #include "ElementTable.h"
 
 #include <QApplication>
@@ -13,13 +14,16 @@ namespace torvane::ui {
 
 namespace {
 
-QString family() { return QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())); }
+QString family() { return QString::fromUtf8(form::kFontFamily.data(), static_cast<qsizetype>(form::kFontFamily.size())); }
 
 // Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
 const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
 
 // Tooltips take a small system-like size rather than the window's.
 constexpr int kToolTipPixels = 16;
+
+// Title bars and task switchers ask for no larger icon; the bigger ones are for the installed theme.
+constexpr int kLargestWindowIcon = 64;
 
 } // namespace
 
@@ -29,21 +33,24 @@ void setUpApplication()
     QFont::insertSubstitutions(family(), kStandIns);
     // Fusion paints the same on every desktop and takes palette colours as they are.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(gameFont(kWindowFont));
+    QApplication::setFont(gameFont(form::kWindowFont));
     QToolTip::setFont(gameFont(kToolTipPixels));
     // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
     QApplication::setApplicationName(QStringLiteral("torvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvane.Torvane"));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64"})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    for (int size : kIconSizes) {
+        if (size <= kLargestWindowIcon)
+            icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    }
     QApplication::setWindowIcon(icon);
 }
 
 QFont gameFont(int pixels)
 {
     QFont font(family());
-    font.setPixelSize(pixels == kWindowFont ? kWindowFontPixels : pixels);
+    font.setPixelSize(pixels == form::kWindowFont ? form::kWindowFontPixels : pixels);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

@@ -4,9 +4,9 @@
 #include "AccessiblePictureBox.h"
 #include "AccessibleTexts.h"
 #include "ApplicationSetup.h"
+#include "BuiltInPictures.h"
 #include "GraphicalButton.h"
-#include "PictureBox.h"
-#include "Pictures.h"
+#include "PictureWidget.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,18 +17,20 @@
 
 namespace torvane::ui {
 
+using form::Element;
+using form::ElementRow;
+using form::kElements;
+using form::Kind;
+
 namespace {
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// Every command button of the window shows its BackColor on its face.
-static_assert(std::ranges::all_of(kElements, [](const ElementRow& r) { return r.kind != Kind::CommandButton || r.graphical; }));
 
 QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case Kind::PictureBox:
-        return new PictureBox([name = row.picture] { return torvane::picture(name); }, text(row.name), parent);
+        return new PictureWidget([name = row.picture] { return torvane::picture(name); }, parent);
     case Kind::TextBox: {
         auto* field = new QLineEdit(parent);
         field->setReadOnly(true); // the player never types into the game's fields
@@ -54,12 +56,12 @@ bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Tim
 GameWindow::GameWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(text(kWindowCaption));
-    setFixedSize(kClientWidth, kClientHeight);
+    setWindowTitle(text(form::kWindowCaption));
+    setFixedSize(form::kClientWidth, form::kClientHeight);
     // Once for the program: screen readers then meet every picture box as an image.
     static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), true);
     Q_UNUSED(pictureBoxesSpeak);
-    setFont(gameFont(kWindowFont));
+    setFont(gameFont(form::kWindowFont));
 
     for (const ElementRow& row : kElements) {
         QWidget* container = row.container ? widget(*row.container) : this;
@@ -78,13 +80,13 @@ GameWindow::GameWindow(QWidget* parent)
         element->setAccessibleDescription(text(spoken.description.empty() ? row.toolTip : spoken.description));
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
-        m_widgets[indexOf(row.element)] = element;
+        m_widgets[form::indexOf(row.element)] = element;
     }
 
     // Only widgets that take the focus are chained: chaining the frame would drag its options along.
     std::vector<const ElementRow*> byTab;
     for (const ElementRow& row : kElements) {
-        if (row.tabIndex != kNoTab && widget(row.element)->focusPolicy() != Qt::NoFocus)
+        if (row.tabIndex != form::kNoTab && widget(row.element)->focusPolicy() != Qt::NoFocus)
             byTab.push_back(&row);
     }
     std::ranges::sort(byTab, {}, &ElementRow::tabIndex);
@@ -96,6 +98,5 @@ GameWindow::GameWindow(QWidget* parent)
 GraphicalButton* GameWindow::button(Element element) const { return qobject_cast<GraphicalButton*>(widget(element)); }
 QLineEdit* GameWindow::textField(Element element) const { return qobject_cast<QLineEdit*>(widget(element)); }
 QRadioButton* GameWindow::option(Element element) const { return qobject_cast<QRadioButton*>(widget(element)); }
-PictureBox* GameWindow::pictureBox(Element element) const { return qobject_cast<ui::PictureBox*>(widget(element)); }
 
 } // namespace torvane::ui

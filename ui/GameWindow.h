@@ -13,7 +13,6 @@ class QRadioButton;
 namespace torvane::ui {
 
 class GraphicalButton;
-class PictureBox;
 
 // No Q_OBJECT: it has no signals or slots, and moc cannot read the game's Japanese names.
 class GameWindow : public QWidget {
@@ -21,14 +20,13 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
 
     // The element's widget; null for timers, which are not drawn.
-    QWidget* widget(Element element) const { return m_widgets[indexOf(element)]; }
-    GraphicalButton* button(Element element) const;
-    QLineEdit* textField(Element element) const;
-    QRadioButton* option(Element element) const;
-    PictureBox* pictureBox(Element element) const;
+    QWidget* widget(form::Element element) const { return m_widgets[form::indexOf(element)]; }
+    GraphicalButton* button(form::Element element) const;
+    QLineEdit* textField(form::Element element) const;
+    QRadioButton* option(form::Element element) const;
 
 private:
-    std::array<QWidget*, kElementCount> m_widgets{};
+    std::array<QWidget*, form::kElementCount> m_widgets{};
 };
 
 } // namespace torvane::ui

@@ -17,7 +17,6 @@ public:
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
     void setFace(const QColor& colour);
-    QColor face() const { return m_face; }
 
     // The caption's lines: as many as needed to fit `width`, breaking between characters
     // or at blanks, never putting a closing mark at the start of a line.

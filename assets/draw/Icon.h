@@ -1,6 +1,7 @@
 // Torvane drawing program — the application icon: a plain window seen at a slant.
 #pragma once
 
+#include "BuildInfo.h"
 #include "Canvas.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 
 namespace torvane::draw {
 
-inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+using torvane::kIconSizes;
 
 // The window symbol drawn pixel by pixel for one square size (index 0 is transparent).
 Canvas drawIcon(int size);

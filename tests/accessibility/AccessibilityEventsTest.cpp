@@ -17,7 +17,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 struct Heard {
     QString element;
@@ -55,10 +55,10 @@ protected:
             platform->setActive(false);
     }
 
-    std::set<QString> visible(ui::Kind kind) const
+    std::set<QString> visible(form::Kind kind) const
     {
         std::set<QString> names;
-        for (const ui::ElementRow& row : ui::kElements) {
+        for (const form::ElementRow& row : form::kElements) {
             if (row.kind == kind && m_window.widget(row.element)->isVisible())
                 names.insert(m_window.widget(row.element)->objectName());
         }
@@ -89,12 +89,12 @@ protected:
     template <class Step>
     void act(const std::string& what, Step step)
     {
-        const auto picturesBefore = visible(ui::Kind::PictureBox);
-        const auto buttonsBefore = visible(ui::Kind::CommandButton);
+        const auto picturesBefore = visible(form::Kind::PictureBox);
+        const auto buttonsBefore = visible(form::Kind::CommandButton);
         g_heard.clear();
         step();
-        const auto picturesAfter = visible(ui::Kind::PictureBox);
-        const auto buttonsAfter = visible(ui::Kind::CommandButton);
+        const auto picturesAfter = visible(form::Kind::PictureBox);
+        const auto buttonsAfter = visible(form::Kind::CommandButton);
         auto shown = minus(picturesAfter, picturesBefore);
         shown.merge(minus(buttonsAfter, buttonsBefore));
         auto hidden = minus(picturesBefore, picturesAfter);
@@ -106,13 +106,7 @@ protected:
     // A round checked handler by handler; what was heard afterwards is the hand button's.
     void checkedRound(const std::string& what, int opponent, E hand)
     {
-        act(what + ", start", [&] { m_runtime.click(E::やるぜ); });
-        for (int i = 0; i < 9; ++i) {
-            act(what + ", roulette", [&] { m_runtime.tick(E::Timer1); });
-            if ((m_runtime.screen().Text1.Text.str()[0] - '1') % 3 + 1 == opponent)
-                break;
-        }
-        act(what + ", hand", [&] { m_runtime.click(hand); });
+        m_player.round(opponent, hand, [&](const auto& event) { act(what, event); });
     }
 
     std::vector<std::pair<QString, QString>> valueChanges() const

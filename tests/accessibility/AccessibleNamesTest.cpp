@@ -1,6 +1,6 @@
 // Torvane tests — what a screen reader finds in the window: names, descriptions, values, roles.
+#include "BuiltInPictures.h"
 #include "ElementTable.h"
-#include "Pictures.h"
 #include "Pixels.h"
 #include "Play.h"
 
@@ -12,7 +12,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 QAccessibleInterface* reader(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 QString nameOf(QWidget* widget) { return reader(widget)->text(QAccessible::Name); }
@@ -32,7 +32,7 @@ protected:
     // Every element on screen now can be told apart by ear: a Japanese name and description.
     void expectEveryVisibleElementSpoken(const char* moment)
     {
-        for (const ui::ElementRow& row : ui::kElements) {
+        for (const form::ElementRow& row : form::kElements) {
             QWidget* widget = m_window.widget(row.element);
             if (widget == nullptr || !widget->isVisible())
                 continue;
@@ -68,7 +68,7 @@ struct Spoken {
     const char* description;
 };
 
-void PrintTo(const Spoken& s, std::ostream* out) { *out << ui::row(s.element).name; }
+void PrintTo(const Spoken& s, std::ostream* out) { *out << form::row(s.element).name; }
 
 class SpokenAs : public AccessibleNames, public testing::WithParamInterface<Spoken> {};
 
@@ -118,8 +118,8 @@ TEST_F(AccessibleNames, ScoreFieldsGiveTheCountAsTheirValue)
 // Readers meet pictures as images of the picture's size, not as bare panels.
 TEST_F(AccessibleNames, PictureBoxesAreImagesOfTheirPicture)
 {
-    for (const ui::ElementRow& row : ui::kElements) {
-        if (row.kind != ui::Kind::PictureBox)
+    for (const form::ElementRow& row : form::kElements) {
+        if (row.kind != form::Kind::PictureBox)
             continue;
         QAccessibleInterface* box = reader(m_window.widget(row.element));
         EXPECT_EQ(box->role(), QAccessible::Graphic) << row.name;

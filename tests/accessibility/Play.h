@@ -2,13 +2,12 @@
 #pragma once
 
 #include "GameWindow.h"
+#include "Player.h"
 #include "Runtime.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace torvane::test {
 
@@ -16,7 +15,7 @@ inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class Play : public testing::Test {
 protected:
-    using E = ui::Element;
+    using E = form::Element;
 
     void SetUp() override
     {
@@ -25,25 +24,14 @@ protected:
     }
 
     // Ticks the roulette until the opponent shows `hand` (1 rock, 2 scissors, 3 paper).
-    void rouletteTo(int hand)
-    {
-        for (int i = 0; i < 9; ++i) {
-            m_runtime.tick(E::Timer1);
-            if ((m_runtime.screen().Text1.Text.str()[0] - '1') % 3 + 1 == hand)
-                return;
-        }
-    }
+    void rouletteTo(int hand) { m_player.rouletteTo(hand); }
 
     // A whole round: start, roulette to the opponent's hand, the player's hand button.
-    void round(int opponent, E hand)
-    {
-        m_runtime.click(E::やるぜ);
-        rouletteTo(opponent);
-        m_runtime.click(hand);
-    }
+    void round(int opponent, E hand) { m_player.round(opponent, hand); }
 
     ui::GameWindow m_window;
     Runtime m_runtime{m_window};
+    form::Player<Runtime> m_player{m_runtime};
 };
 
 } // namespace torvane::test

@@ -1,5 +1,6 @@
 // What the player sees of each picture: its size, its ground and exactly its colours, every pixel painted.
-#include "Pictures.h"
+#include "BuildInfo.h"
+#include "BuiltInPictures.h"
 
 #include <QImage>
 #include <QString>
@@ -136,6 +137,6 @@ TEST_P(ApplicationIcon, IsAWindowDrawnAtItsOwnSize)
     EXPECT_LE(colours.size(), 5u) << "hard edges: no blended pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ApplicationIcon, ::testing::Values(16, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, ApplicationIcon, ::testing::ValuesIn(torvane::kIconSizes));
 
 } // namespace

@@ -1,5 +1,5 @@
 // The 23 picture files: the exact GIF87a layout, and the library that serves them by name.
-#include "Pictures.h"
+#include "BuiltInPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Torvane tests — the game's own program, played with real keys and real timers up to one
 // moment, then closed as the window manager closes it. Passes when the program ends with
 // code 0 and no game timer ticks after the close.
+#include "Roulette.h"
 #include "RunGame.h"
 
 #include <QCloseEvent>
@@ -101,7 +102,7 @@ private:
             if (moment == "roulette" || shownHand == QStringLiteral("0") || m_ticks[40] == m_roundStart)
                 return;
             // Beats the opponent's hand: rock by paper, scissors by rock, paper by scissors.
-            const int opponent = (shownHand.toInt() - 1) % 3 + 1;
+            const int opponent = torvane::handOfCounter(shownHand.toStdString());
             static constexpr Qt::Key kBeats[] = {Qt::Key_3, Qt::Key_1, Qt::Key_2};
             press(kBeats[opponent - 1]);
             if (shown("mukaoption")) {

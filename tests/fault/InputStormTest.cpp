@@ -12,7 +12,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 class InputStorm : public RealWindow {
 protected:
@@ -76,7 +76,7 @@ TEST_F(InputStorm, RapidClicksOnEveryElementKeepTheRules)
     std::mt19937_64 rng(7);
     long event = 0;
     for (int pass = 0; pass < 300; ++pass) {
-        for (const ui::ElementRow& row : ui::kElements) {
+        for (const form::ElementRow& row : form::kElements) {
             QWidget* widget = m_window.widget(row.element);
             if (widget == nullptr)
                 continue;

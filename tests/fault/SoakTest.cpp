@@ -13,7 +13,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's quarantine holds freed memory back, so resident size proves nothing there.

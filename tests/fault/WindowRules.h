@@ -53,11 +53,11 @@ protected:
     std::string unmirrored() const
     {
         const Screen& s = m_runtime.screen();
-        for (const ui::ElementRow& row : ui::kElements) {
-            const ui::Element element = row.element;
+        for (const form::ElementRow& row : form::kElements) {
+            const form::Element element = row.element;
             QWidget* widget = m_window.widget(element);
             const std::string name(row.name);
-            const Member& member = kBindings[ui::indexOf(element)].member;
+            const form::Member& member = form::binding(element).member;
             if (const auto* box = std::get_if<PictureBox Screen::*>(&member)) {
                 if (widget->isVisibleTo(&m_window) != (s.*(*box)).Visible)
                     return name + " visibility";
@@ -83,11 +83,11 @@ protected:
     void tickEvery(long event)
     {
         if (event % 3 == 0)
-            m_runtime.tick(ui::Element::Timer1);
+            m_runtime.tick(form::Element::Timer1);
         if (event % 5 == 0)
-            m_runtime.tick(ui::Element::MukaTimer);
+            m_runtime.tick(form::Element::MukaTimer);
         if (event % 7 == 0)
-            m_runtime.tick(ui::Element::KillTimer);
+            m_runtime.tick(form::Element::KillTimer);
     }
 
     ui::GameWindow m_window;

@@ -1,8 +1,8 @@
 // Torvane tests — the window at the device pixel ratio given by QT_SCALE_FACTOR, read on its pixels.
 #include "GameWindow.h"
 #include "GraphicalButton.h"
-#include "PictureBox.h"
-#include "Pictures.h"
+#include "PictureWidget.h"
+#include "BuiltInPictures.h"
 #include "Runtime.h"
 
 #include <QImage>
@@ -19,7 +19,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 // The ratio this process runs at; CTest runs the binary once per ratio.
 qreal expectedRatio()
@@ -67,8 +67,8 @@ protected:
     QRect pictureArea(E box) const
     {
         const QWidget* widget = m_window.widget(box);
-        return QRect(widget->mapTo(&m_window, QPoint(ui::PictureBox::kBorder, ui::PictureBox::kBorder)),
-                     widget->size() - QSize(2 * ui::PictureBox::kBorder, 2 * ui::PictureBox::kBorder));
+        return QRect(widget->mapTo(&m_window, QPoint(ui::PictureWidget::kBorder, ui::PictureWidget::kBorder)),
+                     widget->size() - QSize(2 * ui::PictureWidget::kBorder, 2 * ui::PictureWidget::kBorder));
     }
 
     const qreal m_ratio = expectedRatio();
@@ -76,11 +76,11 @@ protected:
     Runtime m_runtime{m_window};
 };
 
-std::string nameOf(E element) { return std::string(ui::row(element).name); }
+std::string nameOf(E element) { return std::string(form::row(element).name); }
 
 QImage decoded(E box)
 {
-    return torvane::picture(ui::row(box).picture).convertToFormat(QImage::Format_RGB32);
+    return torvane::picture(form::row(box).picture).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(HiDpiTest, TheWholeWindowScalesByTheRatio)

@@ -1,5 +1,6 @@
 // The stored-text conversions the score and the roulette counter depend on.
 #include "Conversions.h"
+#include "Roulette.h"
 #include "TextProperty.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,14 @@ TEST(TextProperty, OneCharacterLimitKeepsTheFirstCharacter)
     TextProperty unlimited{"0"};
     unlimited = "100";
     EXPECT_EQ(unlimited, "100");
+}
+
+TEST(Roulette, CounterDigitsCycleRockScissorsPaperAndNothingElseIsAHand)
+{
+    for (char digit = '1'; digit <= '9'; ++digit)
+        EXPECT_EQ(handOfCounter(std::string(1, digit)), (digit - '1') % 3 + 1) << digit;
+    for (const char* none : {"0", "", "10", "a"})
+        EXPECT_EQ(handOfCounter(none), 0) << none;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The blinking taunt button and the seven-step finisher it starts.
 #include "Driver.h"
+#include "KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +127,8 @@ TEST_F(Finisher, SevenStepsFromTheTauntToTheTitleCard)
             // The start button and the hands are refused while it runs.
             Screen expected = s;
             expected.Title.Visible = false;
-            d.key(110);
-            d.key(97);
+            d.key(kKeypadDecimal);
+            d.key(kKeypad1);
             d.click(ちょき);
             EXPECT_EQ(s, expected);
         }

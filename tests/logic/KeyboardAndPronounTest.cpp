@@ -1,5 +1,6 @@
 // The keypad that mirrors the five buttons, and the pronoun options.
 #include "Driver.h"
+#include "KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST_P(Keypad, ActsExactlyLikeItsButtonWhateverTheShiftState)
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveKeys, Keypad,
-    ::testing::Values(KeyCase{97, ぐう}, KeyCase{98, ちょき}, KeyCase{99, ぱあ}, KeyCase{110, やるぜ},
-        KeyCase{96, mukaoption}));
+    ::testing::Values(KeyCase{kKeypad1, ぐう}, KeyCase{kKeypad2, ちょき}, KeyCase{kKeypad3, ぱあ},
+        KeyCase{kKeypadDecimal, やるぜ}, KeyCase{kKeypad0, mukaoption}));
 
 TEST(Keyboard, KeypadZeroActsOnlyWhileTheTauntButtonIsVisible)
 {
@@ -59,10 +60,10 @@ TEST(Keyboard, KeypadZeroActsOnlyWhileTheTauntButtonIsVisible)
     d.playRound(1, 2);
     d.screen.mukaoption.Visible = false; // hidden, though the state would allow the finisher
     const Screen before = d.screen;
-    d.key(96);
+    d.key(kKeypad0);
     EXPECT_EQ(d.screen, before);
     d.screen.mukaoption.Visible = true;
-    d.key(96);
+    d.key(kKeypad0);
     EXPECT_EQ(d.screen.KillTimer.Interval, 1500);
 }
 
@@ -75,7 +76,7 @@ TEST(Keyboard, EveryOtherKeyDoesNothing)
     d.tick(TimerId::Timer1); // every button would act now but the taunt
     const Screen before = d.screen;
     for (std::uint32_t code = 0; code <= 0xFFFF; ++code) {
-        if (code == 96 || code == 97 || code == 98 || code == 99 || code == 110)
+        if (code == kKeypad0 || code == kKeypad1 || code == kKeypad2 || code == kKeypad3 || code == kKeypadDecimal)
             continue;
         d.key(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(code % 8));
     }

@@ -1,6 +1,7 @@
 // Thousands of random events, and the rules that must hold after every one of them.
 #include "Conversions.h"
 #include "Driver.h"
+#include "KeyCodes.h"
 #include "ScreenRules.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,17 @@ struct Event {
     std::uint16_t shift = 0;
 };
 
+constexpr Button kButtons[] = {Button::やるぜ, Button::ぐう, Button::ちょき, Button::ぱあ, Button::mukaoption};
+constexpr TimerId kTimers[] = {TimerId::Timer1, TimerId::MukaTimer, TimerId::KillTimer};
+
 std::string describe(const Event& e)
 {
-    static const char* const buttons[] = {"やるぜ", "ぐう", "ちょき", "ぱあ", "mukaoption"};
-    static const char* const timers[] = {"Timer1", "MukaTimer", "KillTimer"};
     std::ostringstream out;
     switch (e.kind) {
-    case Event::Click: out << "click " << buttons[e.which]; break;
+    case Event::Click: out << "click " << form::row(kButtons[e.which]).name; break;
     case Event::Option: out << "click Option" << e.which; break;
     case Event::Key: out << "key " << e.keyCode << " shift " << e.shift; break;
-    case Event::Tick: out << "tick " << timers[e.which]; break;
+    case Event::Tick: out << "tick " << form::row(kTimers[e.which]).name; break;
     }
     return out.str();
 }
@@ -45,7 +47,7 @@ Event randomEvent(std::mt19937_64& rng)
     case 5:
         return {Event::Option, static_cast<int>((r >> 8) % 4) + 1};
     case 6: case 7: {
-        static const std::uint16_t keypad[] = {96, 97, 98, 99, 110};
+        static const std::uint16_t keypad[] = {kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypadDecimal};
         const bool anyKey = (r >> 8) % 3 == 0;
         const auto code = anyKey ? static_cast<std::uint16_t>(r >> 16) : keypad[(r >> 16) % 5];
         return {Event::Key, 0, code, static_cast<std::uint16_t>((r >> 40) % 8)};
@@ -62,17 +64,17 @@ Event randomEvent(std::mt19937_64& rng)
 void apply(Driver& d, const Event& e)
 {
     switch (e.kind) {
-    case Event::Click: d.click(static_cast<Button>(e.which)); break;
+    case Event::Click: d.click(kButtons[e.which]); break;
     case Event::Option: d.clickOption(e.which); break;
     case Event::Key: d.key(e.keyCode, e.shift); break;
-    case Event::Tick: d.tick(static_cast<TimerId>(e.which)); break;
+    case Event::Tick: d.tick(kTimers[e.which]); break;
     }
 }
 
 bool isJudgingEvent(const Screen& before, const Event& e)
 {
     const bool hand = (e.kind == Event::Click && e.which >= 1 && e.which <= 3) ||
-                      (e.kind == Event::Key && e.keyCode >= 97 && e.keyCode <= 99);
+                      (e.kind == Event::Key && e.keyCode >= kKeypad1 && e.keyCode <= kKeypad3);
     return hand && before.Timer1.Interval != 0;
 }
 
@@ -95,7 +97,7 @@ std::string brokenRule(const Screen& before, const Event& e, const Screen& after
     const bool step6 = e.kind == Event::Tick && e.which == 2 && s.Form.FinisherStep == 6;
     if (step6 && s.TextWin.Text == "100" && s.TextLose.Text == "0")
         return "";
-    const bool start = (e.kind == Event::Click && e.which == 0) || (e.kind == Event::Key && e.keyCode == 110);
+    const bool start = (e.kind == Event::Click && e.which == 0) || (e.kind == Event::Key && e.keyCode == kKeypadDecimal);
     if (start && before.KillTimer.Interval == 0 && winsBefore == 100 && lossesBefore == 0 && wins == 0 && losses == 0)
         return "";
     return "the score changed outside the judge, step 6 and the 100-to-0 reset";

@@ -3,6 +3,8 @@
 set -euo pipefail
 build=$1
 window_appears=$2
+id=$3
+read -ra icon_sizes <<<"$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -12,9 +14,9 @@ echo "package: $(basename "$deb")"
 [[ $(basename "$deb") =~ ^torvane_[0-9.]+_amd64\.deb$|^torvane_[0-9.]+_[a-z0-9]+\.deb$ ]]
 
 contents=$(dpkg -c "$deb" | awk '{print $6}')
-id=org.torvane.Torvane
-for path in ./usr/bin/torvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+icons=()
+for size in "${icon_sizes[@]}"; do icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for path in ./usr/bin/torvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml "${icons[@]}"; do
     grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
 

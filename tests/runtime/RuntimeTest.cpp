@@ -1,7 +1,7 @@
 // Torvane tests — the game played in its window: what the widgets, pixels and timers show.
 #include "GameWindow.h"
 #include "GraphicalButton.h"
-#include "PictureBox.h"
+#include "PictureWidget.h"
 #include "Pixels.h"
 #include "Runtime.h"
 
@@ -19,7 +19,7 @@
 namespace torvane::test {
 namespace {
 
-using E = ui::Element;
+using E = form::Element;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -67,7 +67,7 @@ protected:
     std::set<QString> picturesOnScreen() const
     {
         std::set<QString> shown;
-        for (const ui::PictureBox* box : m_window.findChildren<ui::PictureBox*>()) {
+        for (const ui::PictureWidget* box : m_window.findChildren<ui::PictureWidget*>()) {
             if (box->isVisible())
                 shown.insert(box->objectName());
         }

@@ -1,6 +1,7 @@
 // Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
 #include "ApplicationSetup.h"
 #include "GameWindow.h"
+#include "Player.h"
 #include "Runtime.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 #include <cstdio>
 
 using torvane::Runtime;
-using E = torvane::ui::Element;
+using E = torvane::form::Element;
 
 namespace {
 
@@ -18,6 +19,7 @@ class Script {
 public:
     Script(Runtime& runtime, torvane::ui::GameWindow& window, const QDir& folder)
         : m_runtime(runtime)
+        , m_player(runtime)
         , m_window(window)
         , m_folder(folder)
     {
@@ -32,24 +34,7 @@ public:
         return saved;
     }
 
-    // Ticks the roulette until the opponent shows `opponent` (1 rock, 2 scissors, 3 paper).
-    void rouletteTo(int opponent)
-    {
-        for (int guard = 0; guard < 9; ++guard) {
-            m_runtime.tick(E::Timer1);
-            const std::string& counter = m_runtime.screen().Text1.Text.str();
-            if ((counter[0] - '1') % 3 + 1 == opponent)
-                return;
-        }
-    }
-
-    // A whole round by the keypad: start, roulette, the player's hand.
-    void round(int opponent, int hand)
-    {
-        m_runtime.keyDown(Qt::Key_Period, Qt::KeypadModifier);
-        rouletteTo(opponent);
-        m_runtime.keyDown(Qt::Key_0 + hand, Qt::KeypadModifier);
-    }
+    torvane::form::Player<Runtime>& player() { return m_player; }
 
     void finisher(const char* prefix)
     {
@@ -65,6 +50,7 @@ public:
 
 private:
     Runtime& m_runtime;
+    torvane::form::Player<Runtime> m_player;
     torvane::ui::GameWindow& m_window;
     QDir m_folder;
     int m_count = 0;
@@ -107,26 +93,26 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 4; ++i)
         runtime.tick(E::Timer1);
     script.shoot("roulette");
-    script.rouletteTo(1);
+    script.player().rouletteTo(1);
     runtime.click(E::ぱあ);
     script.shoot("win");
-    script.round(1, 2);
+    script.player().round(1, E::ちょき);
     script.shoot("lose");
-    script.round(3, 3);
+    script.player().round(3, E::ぱあ);
     script.shoot("draw");
     runtime.click(E::Option2);
     runtime.click(E::やるぜ);
     script.shoot("watasi-over-ore");
     runtime.keyDown(Qt::Key_Down, Qt::KeypadModifier); // keypad 2 with NumLock off
     for (int i = 0; i < 5; ++i)
-        script.round(3, 2);
+        script.player().round(3, E::ちょき);
     script.shoot("taunt-leading");
     runtime.tick(E::MukaTimer);
     script.shoot("taunt-blink");
     script.finisher("finisher");
     runtime.click(E::Option1);
     for (int i = 0; i < 5; ++i)
-        script.round(2, 3);
+        script.player().round(2, E::ぱあ);
     script.shoot("taunt-trailing");
     script.finisher("finisher-trailing");
     return script.ok() ? 0 : 1;

@@ -2,22 +2,21 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 #include <QWidget>
 
 #include <functional>
 
 namespace torvane::ui {
 
-class PictureBox : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
 
 public:
-    // The box spends its extra 2 pixels a side on the border; a null picture shows a placeholder.
+    // The box spends its extra 2 pixels a side on the border.
     // The source is asked once, at the first paint, so boxes that stay hidden cost nothing.
-    PictureBox(std::function<QImage()> source, const QString& name, QWidget* parent = nullptr);
-    PictureBox(const QImage& picture, const QString& name, QWidget* parent = nullptr)
-        : PictureBox([picture] { return picture; }, name, parent)
+    explicit PictureWidget(std::function<QImage()> source, QWidget* parent = nullptr);
+    explicit PictureWidget(const QImage& picture, QWidget* parent = nullptr)
+        : PictureWidget([picture] { return picture; }, parent)
     {
     }
 
@@ -31,7 +30,6 @@ private:
 
     std::function<QImage()> m_source;
     QImage m_picture;
-    QString m_name;
 };
 
 } // namespace torvane::ui

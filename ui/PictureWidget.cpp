@@ -1,7 +1,5 @@
 // Torvane — a box showing one picture unscaled inside a sunken border.
-#include "PictureBox.h"
-
-#include "ApplicationSetup.h"
+#include "PictureWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,9 +7,6 @@
 namespace torvane::ui {
 
 namespace {
-
-const QColor kPlaceholderGround(0xD8, 0xD8, 0xD8);
-constexpr int kPlaceholderTextPixels = 12;
 
 // A sunken edge two pixels wide, drawn as filled rectangles so that each of its pixels
 // covers whole device pixels at any ratio, where one-pixel lines would thin to one device pixel.
@@ -32,16 +27,15 @@ void drawSunkenEdge(QPainter& painter, const QRect& r, const QPalette& palette)
 
 } // namespace
 
-PictureBox::PictureBox(std::function<QImage()> source, const QString& name, QWidget* parent)
+PictureWidget::PictureWidget(std::function<QImage()> source, QWidget* parent)
     : QWidget(parent)
     , m_source(std::move(source))
-    , m_name(name)
 {
     // Every pixel is painted, so nothing beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QImage& PictureBox::picture()
+const QImage& PictureWidget::picture()
 {
     if (m_source) {
         // Converted once: drawing an indexed picture would convert it again at every paint.
@@ -52,7 +46,7 @@ const QImage& PictureBox::picture()
     return m_picture;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     drawSunkenEdge(painter, rect(), palette());
@@ -61,13 +55,6 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (!event->region().intersects(inside))
         return;
     const QImage& shown = picture();
-    if (shown.isNull()) {
-        painter.fillRect(inside, kPlaceholderGround);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(gameFont(kPlaceholderTextPixels));
-        painter.drawText(inside, Qt::AlignCenter, m_name);
-        return;
-    }
     // One picture pixel to one logical pixel; at higher densities the copies stay hard-edged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (shown.width() < inside.width() || shown.height() < inside.height())

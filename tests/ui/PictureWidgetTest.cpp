@@ -1,5 +1,5 @@
 // Torvane tests — a picture box shows its picture pixel for pixel inside a 2-pixel border.
-#include "PictureBox.h"
+#include "PictureWidget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,13 +29,13 @@ QImage render(QWidget& widget, qreal ratio)
     return target;
 }
 
-class PictureBoxTest : public testing::TestWithParam<int> {};
+class PictureWidgetTest : public testing::TestWithParam<int> {};
 
-TEST_P(PictureBoxTest, ShowsThePictureUnscaledAndHardEdged)
+TEST_P(PictureWidgetTest, ShowsThePictureUnscaledAndHardEdged)
 {
     const int ratio = GetParam();
     const QImage picture = stripes();
-    ui::PictureBox box(picture, QStringLiteral("Stripes"));
+    ui::PictureWidget box(picture);
     box.resize(picture.width() + 4, picture.height() + 4);
     const QImage shown = render(box, ratio);
     for (int y = 0; y < picture.height() * ratio; ++y)
@@ -44,11 +44,11 @@ TEST_P(PictureBoxTest, ShowsThePictureUnscaledAndHardEdged)
                 << "device pixel " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, PictureBoxTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, PictureWidgetTest, testing::Values(1, 2, 3));
 
-TEST(PictureBoxBorder, IsSunkenTwoPixelsWide)
+TEST(PictureWidgetBorder, IsSunkenTwoPixelsWide)
 {
-    ui::PictureBox box(stripes(), QStringLiteral("Stripes"));
+    ui::PictureWidget box(stripes());
     box.resize(8, 7);
     const QImage shown = render(box, 1);
     const QPalette& palette = box.palette();
@@ -56,16 +56,6 @@ TEST(PictureBoxBorder, IsSunkenTwoPixelsWide)
     EXPECT_EQ(shown.pixel(1, 3), palette.color(QPalette::Shadow).rgb());   // inner, top and left
     EXPECT_EQ(shown.pixel(7, 3), palette.color(QPalette::Light).rgb());    // outer, bottom and right
     EXPECT_EQ(shown.pixel(6, 3), palette.color(QPalette::Midlight).rgb()); // inner, bottom and right
-}
-
-TEST(PictureBoxPlaceholder, FillsThePicturesPlaceWithoutAPicture)
-{
-    ui::PictureBox box(QImage(), QStringLiteral("X"));
-    box.resize(104, 54);
-    const QImage shown = render(box, 1);
-    const QColor corner = shown.pixelColor(2, 2);
-    EXPECT_EQ(shown.pixelColor(101, 51), corner);
-    EXPECT_NE(corner, box.palette().color(QPalette::Window));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <array>
 #include <variant>
 
-namespace torvane {
+namespace torvane::form {
 
 using Member = std::variant<std::monostate, PictureBox Screen::*, TextBox Screen::*, CommandButton Screen::*,
                             OptionButton Screen::*, Timer Screen::*>;
@@ -19,10 +19,10 @@ struct Binding {
     Handler event = nullptr;   // its click or tick handler
 };
 
-inline constexpr std::array<Binding, ui::kElementCount> kBindings = [] {
-    using E = ui::Element;
-    std::array<Binding, ui::kElementCount> b{};
-    auto bind = [&b](E element, Member member, Handler event = nullptr) { b[ui::indexOf(element)] = {member, event}; };
+inline constexpr std::array<Binding, kElementCount> kBindings = [] {
+    using E = Element;
+    std::array<Binding, kElementCount> b{};
+    auto bind = [&b](E element, Member member, Handler event = nullptr) { b[indexOf(element)] = {member, event}; };
     bind(E::Title, &Screen::Title);
     bind(E::Right5, &Screen::Right5);
     bind(E::Frame1, std::monostate{});
@@ -65,18 +65,20 @@ inline constexpr std::array<Binding, ui::kElementCount> kBindings = [] {
     return b;
 }();
 
+constexpr const Binding& binding(Element element) { return kBindings[indexOf(element)]; }
+
 // Each binding holds the state of its element's kind.
 static_assert([] {
-    for (const ui::ElementRow& row : ui::kElements) {
-        const Member& member = kBindings[ui::indexOf(row.element)].member;
+    for (const ElementRow& row : kElements) {
+        const Member& member = kBindings[indexOf(row.element)].member;
         const bool ok = [&] {
             switch (row.kind) {
-            case ui::Kind::PictureBox: return std::holds_alternative<PictureBox Screen::*>(member);
-            case ui::Kind::TextBox: return std::holds_alternative<TextBox Screen::*>(member);
-            case ui::Kind::CommandButton: return std::holds_alternative<CommandButton Screen::*>(member);
-            case ui::Kind::OptionButton: return std::holds_alternative<OptionButton Screen::*>(member);
-            case ui::Kind::Frame: return std::holds_alternative<std::monostate>(member);
-            case ui::Kind::Timer: return std::holds_alternative<Timer Screen::*>(member);
+            case Kind::PictureBox: return std::holds_alternative<PictureBox Screen::*>(member);
+            case Kind::TextBox: return std::holds_alternative<TextBox Screen::*>(member);
+            case Kind::CommandButton: return std::holds_alternative<CommandButton Screen::*>(member);
+            case Kind::OptionButton: return std::holds_alternative<OptionButton Screen::*>(member);
+            case Kind::Frame: return std::holds_alternative<std::monostate>(member);
+            case Kind::Timer: return std::holds_alternative<Timer Screen::*>(member);
             }
             return false;
         }();
@@ -86,4 +88,4 @@ static_assert([] {
     return true;
 }());
 
-} // namespace torvane
+} // namespace torvane::form

@@ -1,5 +1,5 @@
 // Torvane — the 23 pictures built into the program, looked up by the name of their picture box.
-#include "Pictures.h"
+#include "BuiltInPictures.h"
 
 #include <QByteArray>
 #include <QFile>
