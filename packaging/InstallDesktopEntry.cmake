@@ -13,7 +13,9 @@ string(REPLACE "\nExec=torvane\n" "\nExec=${program}\n" entry "${text}")
 if(entry STREQUAL text)
     message(FATAL_ERROR "${TORVANE_DESKTOP_SOURCE} has no line Exec=torvane to point at ${program}")
 endif()
+# One staged copy per destination: packagings running side by side must not write the same file.
+string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 get_filename_component(name "${TORVANE_DESKTOP_SOURCE}" NAME)
-file(WRITE "${TORVANE_DESKTOP_STAGED}/${name}" "${entry}")
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${TORVANE_APPLICATIONSDIR}" TYPE FILE
-    FILES "${TORVANE_DESKTOP_STAGED}/${name}")
+set(staged "${TORVANE_DESKTOP_STAGED}/${destination}/${name}")
+file(WRITE "${staged}" "${entry}")
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${TORVANE_APPLICATIONSDIR}" TYPE FILE FILES "${staged}")
