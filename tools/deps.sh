@@ -14,6 +14,7 @@ if [ "${1:-test}" != play ]; then
         fonts-klee
         xvfb xauth x11-utils strace valgrind
         dpkg-dev desktop-file-utils appstream
+        lintian man-db groff-base file binutils git
     )
 fi
 

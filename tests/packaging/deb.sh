@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# The .deb holds the whole installation, declares what it needs, and runs from an unpacked root.
+# The .deb holds the whole installation, declares what it needs, tells one version everywhere, and runs from an unpacked root.
 set -euo pipefail
-build=$1
-window_appears=$2
-id=$3
-read -ra icon_sizes <<<"$4"
+package_dir=$1
+source=$2
+version=$3
+window_appears=$4
+id=$5
+read -ra icon_sizes <<<"$6"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
+deb=$(ls "$package_dir"/*.deb)
 echo "package: $(basename "$deb")"
-[[ $(basename "$deb") =~ ^torvane_[0-9.]+_amd64\.deb$|^torvane_[0-9.]+_[a-z0-9]+\.deb$ ]]
+[[ $(basename "$deb") =~ ^torvane_[0-9.]+_[a-z0-9]+\.deb$ ]]
 
 contents=$(dpkg -c "$deb" | awk '{print $6}')
 icons=()
 for size in "${icon_sizes[@]}"; do icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
-for path in ./usr/bin/torvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml "${icons[@]}"; do
+for path in ./usr/games/torvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml "${icons[@]}" \
+    ./usr/share/doc/torvane/{copyright,changelog.gz} ./usr/share/man/man6/torvane.6.gz; do
     grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
+# Nothing runs as root at install or removal, so removing the package leaves nothing behind.
+if dpkg-deb --ctrl-tarfile "$deb" | tar t | grep -Ev '^\./(control|md5sums)?$'; then
+    echo "the package has maintainer scripts or conffiles"
+    exit 1
+fi
 
 control=$(dpkg -f "$deb")
 grep -q '^Section: games$' <<<"$control"
@@ -27,4 +34,18 @@ grep -q '^Depends:.*fonts-ipafont-gothic' <<<"$control"
 grep -q '^Depends:.*libqt6widgets6' <<<"$control" || { echo "shared-library dependencies missing:"; echo "$control"; exit 1; }
 
 dpkg -x "$deb" "$work/root"
-bash "$window_appears" "$work/root/usr/bin/torvane"
+share=$work/root/usr/share
+grep -qx 'Exec=/usr/games/torvane' "$share/applications/$id.desktop"
+cmp "$share/doc/torvane/copyright" "$source/packaging/copyright"
+
+# The build, the package, the changelog, the manual page and the metainfo name the same release.
+changelog_version=$(zcat "$share/doc/torvane/changelog.gz" | dpkg-parsechangelog -l - -SVersion)
+man_version=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH .*"Torvane \([^"]*\)".*/\1/p')
+metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
+echo "versions: build $version, package $(dpkg -f "$deb" Version), changelog $changelog_version," \
+     "manual page $man_version, metainfo $metainfo_version"
+for other in "$(dpkg -f "$deb" Version)" "$changelog_version" "$man_version" "$metainfo_version"; do
+    [ "$other" = "$version" ]
+done
+
+bash "$window_appears" "$work/root/usr/games/torvane"
