@@ -3,6 +3,7 @@
 
 #include "ElementTable.h"
 #include "Game.h"
+#include "Notices.h"
 
 #include <QObject>
 
@@ -47,6 +48,7 @@ private:
 
     Game m_game;
     ui::GameWindow& m_window;
+    ui::Notices m_notices;
     std::array<QTimer*, ui::kElementCount> m_timers{};
     // What the widgets and timers show now; empty until the first apply.
     std::optional<Screen> m_applied;

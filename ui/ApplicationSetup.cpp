@@ -1,6 +1,7 @@
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 
+#include "AccessibilityFilter.h"
 #include "ElementTable.h"
 
 #include <QApplication>
@@ -31,13 +32,14 @@ void setUpApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(gameFont(kWindowFont));
     QToolTip::setFont(gameFont(kToolTipPixels));
-    // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
-    QApplication::setApplicationName(QStringLiteral("torvane"));
+    // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland; screen readers say it.
+    QApplication::setApplicationName(QStringLiteral("Torvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.torvane.Torvane"));
     QIcon icon;
     for (const char* size : {"16", "32", "48", "64"})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
+    installAccessibilityFilter();
 }
 
 QFont gameFont(int pixels)

@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "AccessiblePictureBox.h"
+#include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
 #include "ApplicationSetup.h"
 #include "GraphicalButton.h"
@@ -57,7 +58,7 @@ GameWindow::GameWindow(QWidget* parent)
     setWindowTitle(text(kWindowCaption));
     setFixedSize(kClientWidth, kClientHeight);
     // Once for the program: screen readers then meet every picture box as an image.
-    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), true);
+    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), installAccessibleRoles(), true);
     Q_UNUSED(pictureBoxesSpeak);
     setFont(gameFont(kWindowFont));
 
