@@ -151,8 +151,8 @@ void Runtime::apply()
                     if (before == nullptr || (before->*member).Caption != state.Caption) {
                         button->setText(toQString(state.Caption));
                         // A button without a caption would have no name at all; the table's name stands in.
-                        const std::string_view spoken = ui::accessibleText(element).name;
-                        button->setAccessibleName(state.Caption.empty() ? toQString(std::string(spoken)) : QString());
+                        if (button->accessibleName().isEmpty() == state.Caption.empty())
+                            button->setAccessibleName(state.Caption.empty() ? toQString(std::string(ui::accessibleText(element).name)) : QString());
                     }
                     if (before == nullptr || (before->*member).BackColor != state.BackColor)
                         button->setFace(faceColour(state.BackColor, *button));

@@ -32,14 +32,9 @@ def wait_for(predicate, seconds, what):
         pump(0.05)
     if 'game' in globals():
         stderr.seek(0)
-        print('last events:', *heard[-12:], sep='\n')
-        for role, name in (('text', 'かち'), ('text', 'まけ')):
-            print(name, find(role, name).queryText().getText(0, -1))
-        print('focus:', subprocess.run(['xdotool', 'getwindowfocus'], capture_output=True, text=True).stdout, 'window:', ids)
-        subprocess.run(['xdotool', 'key', 'KP_Delete'])
-        pump(1)
-        print('after another key:', *heard[-3:], sep='\n')
-        print('the game:', 'running' if game.poll() is None else f'exited with {game.returncode}', stderr.read().decode(errors='replace'))
+        print('the last events:', *heard[-12:], sep='\n')
+        print('the game:', 'running' if game.poll() is None else f'exited with {game.returncode}',
+              stderr.read().decode(errors='replace'))
     sys.exit(f'FAIL: timed out waiting for {what}; failures so far: {failures}')
 
 
@@ -95,6 +90,7 @@ def on_signal(kind, value, *args, path=None, sender=None):
                                       else 'org.freedesktop.DBus.Properties', method, 'ss' if args else '', args)
     if str(ask('GetRoleName')) == 'notification':
         notices.append(str(ask('Get', 'org.a11y.atspi.Accessible', 'Name')))
+        marks.append(len(heard))
         print('heard:', notices[-1], flush=True)
 
 
@@ -169,6 +165,7 @@ def keys(*names):
     subprocess.run(['xdotool', 'key', '--window', ids[0], *(KEYPAD[n] for n in names)], check=True)
 
 
+marks = []  # how many events had been heard at each notice
 read = [0]  # notices taken so far; two can arrive together
 
 
@@ -224,15 +221,9 @@ check(next_notice() == 'かち0、まけ0。いくぜ！', f'the cleared score i
 keys('1')
 next_notice()
 
-# No flood anywhere: at most a handful of events in any one second, none from hidden text.
-times = [t for t, *_ in heard]
-busiest = max(sum(1 for u in times if t <= u < t + 1) for t in times)
-check(busiest <= 30, f'at most 30 events in any second, not {busiest}')
-if busiest > 30:
-    t0 = next(t for t in times if sum(1 for u in times if t <= u < t + 1) == busiest)
-    for h in heard:
-        if t0 <= h[0] < t0 + 1:
-            print(round(h[0] - t0, 3), *h[1:])
+# No flood anywhere: a few events for each thing that happens, none from hidden text.
+busiest = max(b - a for a, b in zip(marks, marks[1:]))
+check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
 check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
 
 game.terminate()
@@ -241,5 +232,5 @@ launcher.terminate()
 stderr.seek(0)
 output = stderr.read().decode(errors='replace')
 check(output == '', f'the game writes nothing to stderr, not: {output}')
-print(f'{len(heard)} events from the game, at most {busiest} in one second')
+print(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two')
 sys.exit(1 if failures else 0)
