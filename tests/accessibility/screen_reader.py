@@ -2,6 +2,7 @@
 """Torvane tests — what a screen reader hears, over a real accessibility bus, as a game is played from the keypad.
 
 Runs inside a private X server and session bus (see screen_reader.sh); prints every notice heard.
+With --reader-late the screen reader is switched on only once the game runs, and one round is played.
 """
 import os
 import subprocess
@@ -12,6 +13,7 @@ import time
 import dbus
 
 GAME = sys.argv[1]
+LATE = '--reader-late' in sys.argv[2:]
 CAPTION = 'Torvane Ver.2.0       By Quillby'
 TAUNT_KEY = 'ボタン、テンキーの「０」でもころすぜ！'
 BEATS = {'ぐー': 3, 'ちょき': 1, 'ぱー': 2}  # the opponent's hand → the keypad digit of the hand that beats it
@@ -38,7 +40,7 @@ def wait_for(predicate, seconds, what):
     sys.exit(f'FAIL: timed out waiting for {what}; failures so far: {failures}')
 
 
-# The accessibility bus, with the screen reader switched on before the game starts.
+# The accessibility bus, with the screen reader switched on before the game starts, or off.
 launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
 session = dbus.SessionBus()
 for _ in range(200):
@@ -48,7 +50,7 @@ for _ in range(200):
 else:
     sys.exit('FAIL: the accessibility bus did not start')
 status = dbus.Interface(session.get_object('org.a11y.Bus', '/org/a11y/bus'), 'org.freedesktop.DBus.Properties')
-status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(True))
+status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(not LATE))
 
 import pyatspi  # noqa: E402  (only once the bus is there)
 from dbus.mainloop.glib import DBusGMainLoop  # noqa: E402
@@ -115,6 +117,8 @@ def application():
 
 
 wait_for(lambda: application() is not None, 30, 'the game on the accessibility bus')
+if LATE:
+    status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(True))
 
 
 def descendants(node):
@@ -189,6 +193,21 @@ check(said.startswith('あいて「') and '」、じぶん「ちょき」で' in
       f'the round is said with both hands, the result and the score: {said}')
 check(find('text', 'かち') is not None, 'the score fields keep their names')
 
+
+def finish(summary):
+    game.terminate()
+    game.wait(10)
+    launcher.terminate()
+    stderr.seek(0)
+    output = stderr.read().decode(errors='replace')
+    check(output == '', f'the game writes nothing to stderr, not: {output}')
+    print(summary)
+    sys.exit(1 if failures else 0)
+
+
+if LATE:
+    finish(f'{len(notices)} notices with the screen reader switched on after the start')
+
 # Winning rounds until the taunt button appears: a hand pressed right after the start, before the first
 # 40 ms tick, meets the hand the opponent stopped on last time; where a tick came first, the notice says so.
 def opponent(sentence):
@@ -226,11 +245,4 @@ busiest = max(b - a for a, b in zip(marks, marks[1:]))
 check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
 check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
 
-game.terminate()
-game.wait(10)
-launcher.terminate()
-stderr.seek(0)
-output = stderr.read().decode(errors='replace')
-check(output == '', f'the game writes nothing to stderr, not: {output}')
-print(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two')
-sys.exit(1 if failures else 0)
+finish(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two')
