@@ -1,6 +1,8 @@
 // Torvane — keeps screen readers from hearing what nobody can follow: hidden text, the roulette's flicker.
 #include "AccessibilityFilter.h"
 
+#include "PictureBox.h"
+
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +55,7 @@ void filter(QAccessibleEvent* event)
     if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
         return;
     const bool visibility = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
-    if (g_holding && widget != nullptr && visibility) {
+    if (g_holding && qobject_cast<PictureBox*>(widget) != nullptr && visibility) {
         const bool known = std::ranges::any_of(g_held, [&](const Held& h) { return h.widget == widget; });
         if (!known)
             g_held.push_back({widget, event->type() == QAccessible::ObjectHide});

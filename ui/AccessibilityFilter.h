@@ -7,7 +7,7 @@ namespace torvane::ui {
 // before the platform bridge forwards them; call once, after the application exists.
 void installAccessibilityFilter();
 
-// While held, widgets coming and going are not reported; on release each one that ended up changed
+// While held, pictures coming and going are not reported; on release each one that ended up changed
 // is reported once, so a reader's picture of what shows stays true.
 void holdVisibilityEvents(bool hold);
 

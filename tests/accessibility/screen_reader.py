@@ -166,7 +166,7 @@ KEYPAD = {'.': 'KP_Delete', '0': 'KP_Insert', '1': 'KP_End', '2': 'KP_Down', '3'
 
 
 def keys(*names):
-    subprocess.run(['xdotool', 'key', '--window', ids[0], *(KEYPAD[n] for n in names)], check=True)
+    subprocess.run(['xdotool', 'key', '--delay', '0', *(KEYPAD[n] for n in names)], check=True)
 
 
 marks = []  # how many events had been heard at each notice
@@ -208,7 +208,7 @@ def finish(summary):
 if LATE:
     finish(f'{len(notices)} notices with the screen reader switched on after the start')
 
-# Winning rounds until the taunt button appears: a hand pressed right after the start, before the first
+# Winning rounds until the taunt button appears: a hand pressed together with the start, before the first
 # 40 ms tick, meets the hand the opponent stopped on last time; where a tick came first, the notice says so.
 def opponent(sentence):
     return sentence[len('あいて「'):sentence.index('」')]
@@ -217,8 +217,7 @@ def opponent(sentence):
 for _ in range(40):
     if TAUNT_KEY in said:
         break
-    keys('.')
-    keys(str(BEATS.get(opponent(said), 1)))
+    keys('.', str(BEATS.get(opponent(said), 1)))
     check(next_notice() == 'いくぜ！', f'the start is said: {notices[-1]}')
     said = next_notice()
 check(TAUNT_KEY in said, f'the taunt button is said with its key: {said}')
