@@ -151,8 +151,10 @@ void Runtime::apply()
                     if (before == nullptr || (before->*member).Caption != state.Caption) {
                         button->setText(toQString(state.Caption));
                         // A button without a caption would have no name at all; the table's name stands in.
-                        if (button->accessibleName().isEmpty() == state.Caption.empty())
-                            button->setAccessibleName(state.Caption.empty() ? toQString(std::string(ui::accessibleText(element).name)) : QString());
+                        if (button->accessibleName().isEmpty() == state.Caption.empty()) {
+                            const std::string standIn(ui::accessibleText(element).name);
+                            button->setAccessibleName(state.Caption.empty() ? toQString(standIn) : QString());
+                        }
                     }
                     if (before == nullptr || (before->*member).BackColor != state.BackColor)
                         button->setFace(faceColour(state.BackColor, *button));
