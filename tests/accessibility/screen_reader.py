@@ -244,4 +244,5 @@ busiest = max(b - a for a, b in zip(marks, marks[1:]))
 check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
 check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
 
-finish(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two')
+finish(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two, '
+       f'{len(during)} in one second of roulette')
