@@ -159,10 +159,8 @@ ids = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 
 subprocess.run(['xdotool', 'windowfocus', '--sync', ids[0]], check=True)
 
 
-# The keypad as it is with NumLock off, as the X server starts: these keysyms sit on the keys' first level,
-# so xdotool presses them as they are instead of remapping a spare key for each, which Qt can take a moment
-# to catch up with.
-KEYPAD = {'.': 'KP_Delete', '0': 'KP_Insert', '1': 'KP_End', '2': 'KP_Down', '3': 'KP_Next'}
+# The keypad's keys as the game's tooltips name them.
+KEYPAD = {'.': 'KP_Decimal', '0': 'KP_0', '1': 'KP_1', '2': 'KP_2', '3': 'KP_3'}
 
 
 def keys(*names):
