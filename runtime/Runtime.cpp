@@ -1,12 +1,14 @@
 // Torvane — runs the game in its window: events in, the game's state out to the widgets.
 #include "Runtime.h"
 
+#include "AccessibilityFilter.h"
+#include "AccessibleTexts.h"
+#include "Announcement.h"
 #include "Bindings.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "KeyMap.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,6 +42,7 @@ QColor faceColour(Colour colour, const QWidget& button)
 
 Runtime::Runtime(ui::GameWindow& window)
     : m_window(window)
+    , m_notices(&window)
 {
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
@@ -113,6 +116,8 @@ void Runtime::apply()
 {
     const Screen& now = m_form.screen();
     const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
+    // The roulette's hands come and go 25 times a second: readers hear only where they stopped.
+    ui::holdVisibilityEvents(before != nullptr && before->Timer1.Interval != 0 && now.Timer1.Interval != 0);
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
         QWidget* widget = m_window.widget(element);
@@ -127,22 +132,23 @@ void Runtime::apply()
                 [&](TextBox Screen::*member) {
                     const TextBox& state = now.*member;
                     auto* field = m_window.textField(element);
-                    if (before == nullptr || (before->*member).Text.str() != state.Text.str()) {
+                    // The field tells readers of its new text itself; the notices say what it means.
+                    if (before == nullptr || (before->*member).Text.str() != state.Text.str())
                         field->setText(toQString(state.Text.str()));
-                        // The field updates its text for readers; a count also changes its value.
-                        if (before != nullptr && field->isVisible() && QAccessible::isActive()) {
-                            QAccessibleValueChangeEvent changed(field, field->text());
-                            QAccessible::updateAccessibility(&changed);
-                        }
-                    }
                     if (before == nullptr || (before->*member).Visible != state.Visible)
                         field->setVisible(state.Visible);
                 },
                 [&](CommandButton Screen::*member) {
                     const CommandButton& state = now.*member;
                     ui::GraphicalButton* button = m_window.button(element);
-                    if (before == nullptr || (before->*member).Caption != state.Caption)
+                    if (before == nullptr || (before->*member).Caption != state.Caption) {
                         button->setText(toQString(state.Caption));
+                        // A button without a caption would have no name at all; the table's name stands in.
+                        if (button->accessibleName().isEmpty() == state.Caption.empty()) {
+                            const std::string standIn(form::accessibleText(element).name);
+                            button->setAccessibleName(state.Caption.empty() ? toQString(standIn) : QString());
+                        }
+                    }
                     if (before == nullptr || (before->*member).BackColor != state.BackColor)
                         button->setFace(faceColour(state.BackColor, *button));
                     if (before == nullptr || (before->*member).Visible != state.Visible)
@@ -169,6 +175,8 @@ void Runtime::apply()
             },
             form::binding(element).member);
     }
+    if (before != nullptr)
+        m_notices.say(toQString(form::announcement(*before, now)));
     m_applied = now;
 }
 

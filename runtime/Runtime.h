@@ -3,6 +3,7 @@
 
 #include "ElementTable.h"
 #include "Form.h"
+#include "Notices.h"
 
 #include <QObject>
 
@@ -47,6 +48,7 @@ private:
 
     form::Form m_form;
     ui::GameWindow& m_window;
+    ui::Notices m_notices;
     std::array<QTimer*, form::kElementCount> m_timers{};
     // What the widgets and timers show now; empty until the first apply.
     std::optional<Screen> m_applied;

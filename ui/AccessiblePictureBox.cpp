@@ -26,6 +26,30 @@ void* AccessiblePictureBox::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+QAccessible::State AccessiblePictureBox::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (state.invisible)
+        return state;
+    const QRect own = widget()->geometry().marginsRemoved(QMargins(PictureWidget::kBorder, PictureWidget::kBorder,
+                                                                   PictureWidget::kBorder, PictureWidget::kBorder));
+    const QObjectList& siblings = widget()->parentWidget()->children();
+    // Siblings later in the list are drawn over this one.
+    for (qsizetype i = siblings.indexOf(widget()) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const PictureWidget*>(siblings[i]);
+        if (above == nullptr || !above->isVisible())
+            continue;
+        const QRect covered = own.intersected(above->geometry().marginsRemoved(
+            QMargins(PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder)));
+        // Cards and hands of one place stand a pixel apart: all but such a sliver counts as covered.
+        if (qint64(covered.width()) * covered.height() * 100 >= qint64(own.width()) * own.height() * 95) {
+            state.offscreen = true;
+            break;
+        }
+    }
+    return state;
+}
+
 QString AccessiblePictureBox::imageDescription() const { return text(QAccessible::Description); }
 
 // The picture itself, inside the box's border.

@@ -13,6 +13,8 @@ public:
     static void install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // Covered by a picture drawn over it: there, but not showing.
+    QAccessible::State state() const override;
     QString imageDescription() const override;
     QSize imageSize() const override;
     QPoint imagePosition() const override;

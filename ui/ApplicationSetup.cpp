@@ -1,6 +1,7 @@
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 
+#include "AccessibilityFilter.h"
 #include "BuildInfo.h"
 #include "ElementTable.h"
 
@@ -35,8 +36,8 @@ void setUpApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(gameFont(form::kWindowFont));
     QToolTip::setFont(gameFont(kToolTipPixels));
-    // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland.
-    QApplication::setApplicationName(QStringLiteral("torvane"));
+    // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland; screen readers say it.
+    QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
     QIcon icon;
@@ -45,6 +46,7 @@ void setUpApplication()
             icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
+    installAccessibilityFilter();
 }
 
 QFont gameFont(int pixels)

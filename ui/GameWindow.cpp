@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "AccessiblePictureBox.h"
+#include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
 #include "ApplicationSetup.h"
 #include "BuiltInPictures.h"
@@ -59,7 +60,7 @@ GameWindow::GameWindow(QWidget* parent)
     setWindowTitle(text(form::kWindowCaption));
     setFixedSize(form::kClientWidth, form::kClientHeight);
     // Once for the program: screen readers then meet every picture box as an image.
-    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), true);
+    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), installAccessibleRoles(), true);
     Q_UNUSED(pictureBoxesSpeak);
     setFont(gameFont(form::kWindowFont));
 
@@ -74,7 +75,7 @@ GameWindow::GameWindow(QWidget* parent)
             element->setFont(gameFont(row.fontPixels));
         if (!row.toolTip.empty())
             element->setToolTip(text(row.toolTip));
-        const AccessibleText& spoken = accessibleText(row.element);
+        const form::AccessibleText& spoken = form::accessibleText(row.element);
         if (!spoken.name.empty())
             element->setAccessibleName(text(spoken.name));
         element->setAccessibleDescription(text(spoken.description.empty() ? row.toolTip : spoken.description));

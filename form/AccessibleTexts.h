@@ -7,11 +7,11 @@
 #include <array>
 #include <string_view>
 
-namespace torvane::ui {
+namespace torvane::form {
 
 struct AccessibleText {
     form::Element element;
-    std::string_view name;        // empty: the caption names it, the taunt button's as the game rewrites it
+    std::string_view name;        // empty: the caption names it; a button's caption, once it has one, overrides this
     std::string_view description; // empty: the tooltip describes it
 };
 
@@ -29,7 +29,7 @@ inline constexpr std::array<AccessibleText, form::kElementCount> kAccessibleText
     {Option1,    "",                   "じぶんのよびかた"},
     {KillTimer,  "",                   ""},
     {MukaTimer,  "",                   ""},
-    {mukaoption, "",                   ""},
+    {mukaoption, "とどめのボタン",     ""},
     {TextLose,   "まけ",               "まけたかず"},
     {TextWin,    "かち",               "かったかず"},
     {Left1,      "あいての「ぐー」",   "あいてのて"},
@@ -82,4 +82,4 @@ static_assert(std::ranges::all_of(form::kElements, [](const form::ElementRow& r)
     return named && described;
 }));
 
-} // namespace torvane::ui
+} // namespace torvane::form

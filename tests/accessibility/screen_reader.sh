@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# What a screen reader hears: the game in its own X server, session bus and accessibility bus.
+set -euo pipefail
+exec xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"

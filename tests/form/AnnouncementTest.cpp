@@ -1,0 +1,96 @@
+// Torvane tests — what a screen reader says, unasked, as a whole game is played: no Qt involved.
+#include "Announcement.h"
+#include "Driver.h"
+#include "Roulette.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace torvane::test {
+namespace {
+
+class Announcements : public testing::Test {
+protected:
+    // Runs one event and returns what is said about it.
+    std::string said(const std::function<void()>& event)
+    {
+        const Screen before = d.screen;
+        event();
+        return form::announcement(before, d.screen);
+    }
+    std::string click(Button b) { return said([&] { d.click(b); }); }
+    std::string tick(TimerId t) { return said([&] { d.tick(t); }); }
+
+    // Ticks the roulette silently until the opponent shows `hand`.
+    void rouletteTo(int hand)
+    {
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(tick(TimerId::Timer1), "") << "the roulette says nothing";
+            if (handOfCounter(d.screen.Text1.Text.str()) == hand)
+                return;
+        }
+    }
+
+    Driver d;
+};
+
+TEST_F(Announcements, ARoundSaysBothHandsTheResultAndTheScore)
+{
+    struct Round {
+        int opponent;
+        Button hand;
+        const char* said;
+    };
+    const Round rounds[] = {
+        {3, Button::ちょき, "あいて「ぱー」、じぶん「ちょき」でかち。かち1、まけ0"},
+        {1, Button::ぐう, "あいて「ぐー」、じぶん「ぐう」であいこ。かち1、まけ0"},
+        {2, Button::ぱあ, "あいて「ちょき」、じぶん「ぱあ」でまけ。かち1、まけ1"},
+    };
+    for (const Round& r : rounds) {
+        EXPECT_EQ(click(Button::やるぜ), "いくぜ！");
+        rouletteTo(r.opponent);
+        EXPECT_EQ(click(r.hand), r.said);
+    }
+    EXPECT_EQ(click(Button::ぐう), "") << "a hand pressed with no round running changes nothing";
+}
+
+TEST_F(Announcements, AHandBeforeTheFirstTickNamesNoOpponentHandAndNoResult)
+{
+    d.click(Button::やるぜ);
+    EXPECT_EQ(click(Button::ぐう), "あいて「なし」、じぶん「ぐう」でしょうぶなし。かち0、まけ0");
+}
+
+TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaption)
+{
+    for (int i = 0; i < 4; ++i)
+        d.playRound(3, 1); // four losses
+    d.click(Button::やるぜ);
+    rouletteTo(3);
+    EXPECT_EQ(click(Button::ぐう), "あいて「ぱー」、じぶん「ぐう」でまけ。かち0、まけ5。「むかつくぜころす！！」ボタン、テンキーの「０」でもころすぜ！");
+    EXPECT_EQ(tick(TimerId::MukaTimer), "") << "blinking changes only a colour";
+    d.click(Button::やるぜ);
+    rouletteTo(1);
+    EXPECT_EQ(click(Button::ぐう), "あいて「ぐー」、じぶん「ぐう」であいこ。かち0、まけ5") << "still showing, same caption";
+    for (int i = 0; i < 9; ++i)
+        d.playRound(2, 1);
+    d.click(Button::やるぜ);
+    rouletteTo(2);
+    EXPECT_EQ(click(Button::ぐう), "あいて「ちょき」、じぶん「ぐう」でかち。かち10、まけ5。「よわっちいころす！！」ボタン、テンキーの「０」でもころすぜ！");
+}
+
+TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartClearsTheScore)
+{
+    for (int i = 0; i < 5; ++i)
+        d.playRound(2, 1);
+    EXPECT_EQ(click(Button::mukaoption), "とどめ！じぶんのすごむ顔");
+    const char* steps[] = {"ばくだん", "ばくはつ", "あいての最期、じぶんのわらう顔", "大勝利", "",
+                           "完。かち100、まけ0", "タイトル"};
+    for (const char* step : steps)
+        EXPECT_EQ(tick(TimerId::KillTimer), step);
+    EXPECT_EQ(click(Button::やるぜ), "かち0、まけ0。いくぜ！");
+}
+
+} // namespace
+} // namespace torvane::test
