@@ -88,9 +88,9 @@ void Runtime::click(ui::Element element)
     apply();
 }
 
-bool Runtime::keyDown(int key, Qt::KeyboardModifiers modifiers)
+bool Runtime::keyDown(int key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
-    const std::uint16_t keyCode = keyCodeOf(key, modifiers);
+    const std::uint16_t keyCode = keyCodeOf(key, modifiers, keysym);
     m_game.Form_KeyDown(keyCode, shiftStateOf(modifiers));
     apply();
     // A game key is not passed on: in its NumLock-off form it would also move the focus
@@ -111,7 +111,7 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
-        return keyDown(press->key(), press->modifiers());
+        return keyDown(press->key(), press->modifiers(), press->nativeVirtualKey());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -13,7 +13,8 @@ if [ "${1:-test}" != play ]; then
         qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
         fonts-klee
         xvfb xauth x11-utils strace valgrind
-        dpkg-dev desktop-file-utils appstream
+        dpkg-dev file desktop-file-utils appstream
+        sway grim qt6-wayland libwayland-dev libxkbcommon-dev
     )
 fi
 
