@@ -11,7 +11,9 @@ run() {
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+    # No session or accessibility bus from the desktop around, and none autolaunched.
+    env -u AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=offscreen \
+        ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
