@@ -14,7 +14,7 @@ if [ "${1:-test}" != play ]; then
         fonts-klee
         xvfb xauth x11-utils strace valgrind
         dpkg-dev file desktop-file-utils appstream
-        sway grim qt6-wayland libwayland-dev libxkbcommon-dev
+        sway grim qt6-wayland libwayland-dev libxkbcommon-dev libxtst-dev
     )
 fi
 
