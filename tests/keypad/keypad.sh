@@ -3,6 +3,7 @@
 # from the keypad with NumLock on and with it off, keys coming with real key codes as from
 # hardware, and other keys change nothing.
 #   keypad.sh x11 <game> <X11 keyboard>  |  keypad.sh wayland <game> <Wayland virtual keyboard>
+# KEEP=<folder> keeps the screenshots and logs there.
 set -euo pipefail
 mode=$1 game=$2 keyboard=$3
 
@@ -77,7 +78,6 @@ grep -q 'Torvane' <<<"$window" || { cat "$work/game.log"; echo "no game window a
 if [ "$mode" = wayland ] && ! grep -q '"shell": "xdg_shell"' <<<"$window"; then
     echo "$window"; echo "the window is not a native Wayland one"; exit 1
 fi
-sleep 1
 
 # Called in command substitutions, so a counter would not count: the clock names each shot.
 shot() {
@@ -108,6 +108,13 @@ unchanged() {
         same "$before" "$(shot)" || { echo "key $key changed the window (NumLock $1)"; exit 1; }
     done
 }
+
+# The first frames may come late on a busy machine: wait until the window stays the same.
+for _ in $(seq 50); do
+    first=$(shot)
+    sleep 0.2
+    same "$first" "$(shot)" && break
+done
 
 for numlock in on off; do
     send "numlock $numlock"
