@@ -74,9 +74,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -q 'Torvane' <<<"$window" || { cat "$work/game.log"; echo "no game window appeared"; exit 1; }
-# On Wayland, a native window: Xwayland is off, and the tree names the Wayland shell.
-if [ "$mode" = wayland ] && ! grep -q '"shell": "xdg_shell"' <<<"$window"; then
-    echo "$window"; echo "the window is not a native Wayland one"; exit 1
+# On Wayland, a native window: Xwayland is off, and the tree names the Wayland shell;
+# its surface is the window's client area.
+if [ "$mode" = wayland ] && ! { grep -q '"shell": "xdg_shell"' <<<"$window" \
+    && grep -A4 '"geometry"' <<<"$window" | grep -q '"width": 751' \
+    && grep -A4 '"geometry"' <<<"$window" | grep -q '"height": 417'; }; then
+    echo "$window"; echo "the window is not a native Wayland one of 751 x 417"; exit 1
 fi
 
 # Called in command substitutions, so a counter would not count: the clock names each shot.
@@ -116,15 +119,17 @@ for _ in $(seq 50); do
     same "$first" "$(shot)" && break
 done
 
+# Scissors with NumLock on, then rock: the player's hand on screen shows each round was played.
 for numlock in on off; do
+    hand=$([ $numlock = on ] && echo 80 || echo 79) # keypad 2, keypad 1
     send "numlock $numlock"
     start=$(shot)
     running && { echo "the roulette runs before any key (NumLock $numlock)"; exit 1; }
     send "key 83" # keypad decimal point
     running || { echo "keypad . started no round (NumLock $numlock)"; exit 1; }
-    send "key 80" # keypad 2
+    send "key $hand"
     sleep 0.5
-    running && { echo "keypad 2 did not stop the round (NumLock $numlock)"; exit 1; }
+    running && { echo "keypad key $hand did not stop the round (NumLock $numlock)"; exit 1; }
     same "$start" "$(shot)" && { echo "the round left no result on screen (NumLock $numlock)"; exit 1; }
     unchanged "$numlock"
 done
