@@ -21,7 +21,8 @@ inline constexpr std::array<KeypadKey, 11> kKeypadKeys{{
     {0xffb1, Qt::Key_1, 97},      {0xff9c, Qt::Key_End, 97},      // keypad 1: KP_1, KP_End
     {0xffb2, Qt::Key_2, 98},      {0xff99, Qt::Key_Down, 98},     // keypad 2: KP_2, KP_Down
     {0xffb3, Qt::Key_3, 99},      {0xff9b, Qt::Key_PageDown, 99}, // keypad 3: KP_3, KP_Next
-    {0xffae, Qt::Key_Period, 110}, {0xffac, Qt::Key_Comma, 110}, {0xff9f, Qt::Key_Delete, 110}, // KP_Decimal, KP_Separator, KP_Delete
+    // keypad decimal point: KP_Decimal, KP_Separator, KP_Delete
+    {0xffae, Qt::Key_Period, 110}, {0xffac, Qt::Key_Comma, 110}, {0xff9f, Qt::Key_Delete, 110},
 }};
 
 // Given for every key outside the table: no key code the game acts on.

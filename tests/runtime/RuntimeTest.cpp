@@ -242,9 +242,10 @@ INSTANTIATE_TEST_SUITE_P(NumLock, KeypadWhileAnOptionHasFocus,
                                          KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
                                          KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
                                          // Wayland: the keysym, and no keypad flag.
-                                         KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, 0xffae, 0xffb2},
-                                         KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, 0xff9f,
-                                                     0xff99}),
+                                         KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier,
+                                                     0xffae, 0xffb2},
+                                         KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier,
+                                                     0xff9f, 0xff99}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, SpaceStillPressesTheFocusedButton)
