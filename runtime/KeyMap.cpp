@@ -3,12 +3,12 @@
 
 namespace torvane {
 
-std::uint16_t keyCodeOf(int key, Qt::KeyboardModifiers modifiers)
+std::uint16_t keyCodeOf(int key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
-    if (!modifiers.testFlag(Qt::KeypadModifier))
+    if (keysym == 0 && !modifiers.testFlag(Qt::KeypadModifier))
         return kIgnoredKeyCode;
     for (const KeypadKey& keypad : kKeypadKeys) {
-        if (keypad.key == key)
+        if (keysym != 0 ? keypad.keysym == keysym : keypad.key == key)
             return keypad.keyCode;
     }
     return kIgnoredKeyCode;

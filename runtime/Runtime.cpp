@@ -80,9 +80,9 @@ void Runtime::click(form::Element element)
     apply();
 }
 
-bool Runtime::keyDown(int key, Qt::KeyboardModifiers modifiers)
+bool Runtime::keyDown(int key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
-    const std::uint16_t keyCode = keyCodeOf(key, modifiers);
+    const std::uint16_t keyCode = keyCodeOf(key, modifiers, keysym);
     m_form.keyDown(keyCode, shiftStateOf(modifiers));
     apply();
     // A game key is not passed on: in its NumLock-off form it would also move the focus
@@ -100,7 +100,7 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
-        return keyDown(press->key(), press->modifiers());
+        return keyDown(press->key(), press->modifiers(), press->nativeVirtualKey());
     }
     // A tick already due could otherwise still run between the close and the end of the event loop.
     if (event->type() == QEvent::Close) {

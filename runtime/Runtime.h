@@ -33,7 +33,8 @@ public:
     void click(form::Element element);
     // A key press, seen before any widget; returns whether the key belongs to the game,
     // in which case no widget gets it.
-    bool keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The keysym is the native virtual key where the platform gives one, else 0.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym = 0);
     // One tick of a timer; a stopped timer's tick is dropped.
     void tick(form::Element timer);
 

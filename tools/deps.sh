@@ -16,6 +16,7 @@ if [ "${1:-test}" != play ]; then
         at-spi2-core dbus-daemon python3-pyatspi python3-dbus python3-gi xdotool
         dpkg-dev desktop-file-utils appstream
         lintian man-db groff-base file binutils git
+        sway grim qt6-wayland libwayland-dev libxkbcommon-dev libxtst-dev
     )
 fi
 

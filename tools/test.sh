@@ -11,5 +11,6 @@ jobs=$(nproc)
 for preset in default sanitize logic-only; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --parallel "$jobs"
-    ctest --preset "$preset" --parallel "$jobs"
+    # No session or accessibility bus from the desktop around, and none autolaunched.
+    env -u AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS=disabled: ctest --preset "$preset" --parallel "$jobs"
 done

@@ -6,7 +6,9 @@ export CAPTION='Torvane Ver.2.0       By Quillby'
 
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     set -euo pipefail
-    unset QT_QPA_PLATFORM
+    unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
+    # No session bus, and none autolaunched: the desktop around the test stays out of it.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     "$0" &
     game=$!
     trap "kill $game 2>/dev/null || true" EXIT

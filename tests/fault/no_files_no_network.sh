@@ -14,7 +14,9 @@ log=$work/trace
 
 run() {
     # The leak checker cannot run under strace; the close tests check leaks.
-    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS=detect_leaks=0 HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    # No session bus and none autolaunched: a bus daemon started for the game would outlive it
+    # and keep strace waiting, and a desktop's bus is not the game's to touch.
+    env -u QT_QPA_PLATFORM -u AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$runtime" "$@"
 }
 calls=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,listen

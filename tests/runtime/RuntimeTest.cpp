@@ -6,6 +6,7 @@
 #include "Runtime.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 namespace torvane::test {
@@ -43,6 +45,13 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier)
     {
         QTest::keyClick(m_window.windowHandle(), key, modifiers);
+    }
+
+    // A press carrying its XKB keysym as the native virtual key, as X11 and Wayland deliver it.
+    void pressNative(Qt::Key key, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, 0, keysym, 0);
+        QCoreApplication::sendEvent(m_window.windowHandle(), &event);
     }
 
     const std::string& counter() const { return m_runtime.screen().Text1.Text.str(); }
@@ -198,6 +207,9 @@ struct KeypadForms {
     const char* name;
     Qt::Key start;
     Qt::Key scissors;
+    Qt::KeyboardModifiers modifiers = Qt::KeypadModifier;
+    std::uint32_t startKeysym = 0; // 0: sent without a keysym, as offscreen does
+    std::uint32_t scissorsKeysym = 0;
 };
 
 class KeypadWhileAnOptionHasFocus : public RuntimeTest, public testing::WithParamInterface<KeypadForms> {};
@@ -210,10 +222,11 @@ TEST_P(KeypadWhileAnOptionHasFocus, PlaysTheGameAndLeavesTheOptionAlone)
     option->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), option);
 
-    press(GetParam().start);
+    const KeypadForms& keys = GetParam();
+    pressNative(keys.start, keys.modifiers, keys.startKeysym);
     EXPECT_TRUE(m_runtime.timer(E::Timer1)->isActive());
     tickTo('1');
-    press(GetParam().scissors);
+    pressNative(keys.scissors, keys.modifiers, keys.scissorsKeysym);
     EXPECT_FALSE(m_runtime.timer(E::Timer1)->isActive());
     EXPECT_TRUE(m_window.widget(E::Right2)->isVisible());
     EXPECT_TRUE(m_window.widget(E::Lose)->isVisible());
@@ -227,7 +240,12 @@ TEST_P(KeypadWhileAnOptionHasFocus, PlaysTheGameAndLeavesTheOptionAlone)
 INSTANTIATE_TEST_SUITE_P(NumLock, KeypadWhileAnOptionHasFocus,
                          testing::Values(KeypadForms{"on", Qt::Key_Period, Qt::Key_2},
                                          KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
-                                         KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2}),
+                                         KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
+                                         // Wayland: the keysym, and no keypad flag.
+                                         KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier,
+                                                     0xffae, 0xffb2},
+                                         KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier,
+                                                     0xff9f, 0xff99}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, SpaceStillPressesTheFocusedButton)
