@@ -10,6 +10,9 @@ stillborn when it does not compile. Not part of CI.
     python3 tools/mutate.py --list           # print the mutants, build nothing
     python3 tools/mutate.py --only 12 40     # just these
     python3 tools/mutate.py --sample 50      # a seeded random sample
+    python3 tools/mutate.py --before /tmp/old --shuffle
+        # also the tests of another tree on the same mutants, in a seeded random order,
+        # so that a run stopped early is still a fair sample
 """
 
 import argparse
@@ -25,7 +28,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 # Colour.h is left out: the rules only copy and compare its named colours, the ui tests check their values.
-FILES = ["logic/Game.cpp", "logic/Conversions.cpp", "logic/TextProperty.cpp", "logic/Screen.h"]
+# Screen.h (the opening values) is opt-in with --files: each of its mutants rebuilds every test.
+FILES = ["logic/Game.cpp", "logic/Conversions.cpp", "logic/TextProperty.cpp"]
 COPY = ["CMakeLists.txt", "logic", "tests/CMakeLists.txt", "tests/logic"]
 
 COMPARISONS = {
@@ -130,10 +134,13 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--source", type=Path, default=ROOT, help="tree to mutate (default: this one)")
     parser.add_argument("--timeout", type=int, default=120, help="seconds before a test run counts as hung")
+    parser.add_argument("--files", nargs="*", default=FILES)
+    parser.add_argument("--before", type=Path, help="a tree whose tests/logic run too, for a before-and-after score")
+    parser.add_argument("--shuffle", action="store_true")
     args = parser.parse_args()
 
     all_mutants = []
-    for name in FILES:
+    for name in args.files:
         lines = (args.source / name).read_text(encoding="utf-8").splitlines(keepends=True)
         all_mutants += mutants_of(name, lines)
     chosen = list(enumerate(all_mutants, 1))
@@ -141,6 +148,8 @@ def main():
         chosen = [c for c in chosen if c[0] in args.only]
     elif args.sample and args.sample < len(chosen):
         chosen = sorted(random.Random(args.seed).sample(chosen, args.sample))
+    if args.shuffle:
+        random.Random(args.seed).shuffle(chosen)
 
     def describe(n, mutant):
         path, i, op, new = mutant
@@ -161,25 +170,33 @@ def main():
             else:
                 (scratch / item).parent.mkdir(parents=True, exist_ok=True)
                 shutil.copy2(source, scratch / item)
+        suites = [("tests/logic/torvane_logic_tests", "torvane_logic_tests")]
+        if args.before:
+            shutil.copytree(args.before / "tests/logic", scratch / "tests/logic_before")
+            listing = scratch / "tests/logic_before/CMakeLists.txt"
+            listing.write_text(listing.read_text().replace("torvane_logic_tests", "torvane_logic_tests_before"))
+            with open(scratch / "tests/CMakeLists.txt", "a") as f:
+                f.write("add_subdirectory(logic_before)\n")
+            suites.append(("tests/logic_before/torvane_logic_tests_before", "torvane_logic_tests_before"))
         env = dict(os.environ, CCACHE_DISABLE="1")
         env.pop("CMAKE_CXX_COMPILER_LAUNCHER", None)
         env.pop("CMAKE_C_COMPILER_LAUNCHER", None)
         build = scratch / "build"
         configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=", "-DCMAKE_CXX_FLAGS=-O1",
                      "-DTORVANE_LOGIC_ONLY=ON", "-DBUILD_TESTING=ON"]
-        target = ["cmake", "--build", "build", "--parallel", "1", "--target", "torvane_logic_tests"]
-        binary = build / "tests/logic/torvane_logic_tests"
+        target = ["cmake", "--build", "build", "--parallel", "1", "--target"] + [name for _, name in suites]
         for step in (configure, target):
             result = subprocess.run(step, cwd=scratch, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                     text=True)
             if result.returncode != 0:
                 print(result.stdout)
                 return 2
-        if run([str(binary), "--gtest_brief=1"], scratch).returncode != 0:
-            print("the unmutated tests fail; nothing to measure")
-            return 2
+        for binary, _ in suites:
+            if run([str(build / binary), "--gtest_brief=1"], scratch).returncode != 0:
+                print(binary, "fails unmutated; nothing to measure")
+                return 2
 
-        tally = {"killed": 0, "survived": 0, "stillborn": 0}
+        tallies = [{"killed": 0, "survived": 0, "stillborn": 0} for _ in suites]
         survivors = []
         started = time.monotonic()
         for n, mutant in chosen:
@@ -192,25 +209,30 @@ def main():
             try:
                 built = subprocess.run(target, cwd=scratch, env=env, stdout=subprocess.PIPE,
                                        stderr=subprocess.STDOUT, text=True)
-                if built.returncode != 0:
-                    status = "stillborn"
-                else:
+                statuses = []
+                for binary, _ in suites:
+                    if built.returncode != 0:
+                        statuses.append("stillborn")
+                        continue
                     try:
-                        tested = run([str(binary), "--gtest_brief=1", "--gtest_fail_fast"], scratch, args.timeout)
-                        status = "killed" if tested.returncode != 0 else "survived"
+                        tested = run([str(build / binary), "--gtest_brief=1", "--gtest_fail_fast"], scratch,
+                                     args.timeout)
+                        statuses.append("killed" if tested.returncode != 0 else "survived")
                     except subprocess.TimeoutExpired:
-                        status = "killed"  # hung
+                        statuses.append("killed")  # hung
             finally:
                 target_file.write_text(original, encoding="utf-8")
-            tally[status] += 1
-            if status == "survived":
+            for tally, status in zip(tallies, statuses):
+                tally[status] += 1
+            if statuses[0] == "survived":
                 survivors.append(describe(n, mutant))
-            print(f"{status:9} {describe(n, mutant)}", flush=True)
+            print(f"{' '.join(f'{status:9}' for status in statuses)} {describe(n, mutant)}", flush=True)
 
-        live = tally["killed"] + tally["survived"]
-        print(f"\nmutants: {len(chosen)} of {len(all_mutants)}; killed {tally['killed']}, survived {tally['survived']}, "
-              f"stillborn {tally['stillborn']}; score {100.0 * tally['killed'] / max(live, 1):.1f}% "
-              f"in {time.monotonic() - started:.0f} s")
+        print(f"\nmutants: {len(chosen)} of {len(all_mutants)} in {time.monotonic() - started:.0f} s")
+        for (binary, _), tally in zip(suites, tallies):
+            live = tally["killed"] + tally["survived"]
+            print(f"{binary}: killed {tally['killed']}, survived {tally['survived']}, stillborn {tally['stillborn']}; "
+                  f"score {100.0 * tally['killed'] / max(live, 1):.1f}%")
         for line in survivors:
             print("survivor", line)
         return 0

@@ -12,6 +12,8 @@ run() {
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+    # The exhaustive search's figures, which ctest keeps only in its log for a passing test.
+    grep -h '^reachable states:' "$dir/Testing/Temporary/LastTest.log" | sed "s|^|$dir: |" || true
 }
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON

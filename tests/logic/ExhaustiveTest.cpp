@@ -318,7 +318,8 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
     });
     std::printf("reachable states: %zu, transitions: %zu, greatest depth: %d, time: %.2f s (score bound %d)\n",
         run.states, run.transitions, run.depth, run.seconds, bound);
-    ASSERT_EQ(run.failure, "");
+    if (!run.failure.empty())
+        FAIL() << run.failure;
 
     EXPECT_EQ(judged.size(), 30u); // every digit 0 to 9 with every hand
     EXPECT_EQ(captions.size(), 2u);
