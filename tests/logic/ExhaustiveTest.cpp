@@ -70,7 +70,7 @@ bool isTaunt(const Screen& before, const PlayerEvent& e)
            (e.kind == PlayerEvent::Key && e.which == 96 && before.mukaoption.Visible);
 }
 
-// `after` with the listed pictures put back as they were `before`.
+// `after` with the listed fields put back as they were `before`.
 template <typename Field>
 void restore(Screen& after, const Screen& before, std::initializer_list<Field Screen::*> fields)
 {
