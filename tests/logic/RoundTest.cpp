@@ -173,6 +173,14 @@ TEST_F(Round, HandButtonsOutsideARoundChangeNothing)
     EXPECT_EQ(s, before);
 }
 
+TEST_F(Round, ATickQueuedBeforeTheStopChangesNothing)
+{
+    d.playRound(2, 1);
+    const Screen before = s;
+    d.game.Timer1_Timer(); // straight to the handler: the driver ticks only running timers
+    EXPECT_EQ(s, before);
+}
+
 TEST_F(Round, StartDuringTheRouletteOnlyShowsLabelsAndClearsAFinishedScore)
 {
     d.click(やるぜ);
