@@ -182,7 +182,9 @@ def main():
         env.pop("CMAKE_CXX_COMPILER_LAUNCHER", None)
         env.pop("CMAKE_C_COMPILER_LAUNCHER", None)
         build = scratch / "build"
-        configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=", "-DCMAKE_CXX_FLAGS=-O1",
+        configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=",
+                     # Bounds-checked containers: an index mutant then aborts instead of corrupting quietly.
+                     "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS",
                      "-DTORVANE_LOGIC_ONLY=ON", "-DBUILD_TESTING=ON"]
         target = ["cmake", "--build", "build", "--parallel", "1", "--target"] + [name for _, name in suites]
         for step in (configure, target):
