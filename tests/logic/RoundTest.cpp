@@ -264,5 +264,19 @@ TEST_F(Round, TheTauntFollowsTheGapAcrossRoundsAndSurvivesADraw)
     EXPECT_EQ(s.mukaoption.Caption, "むかつくぜころす！！");
 }
 
+// A hundred to nothing won by play is cleared at the next start, but the taunt belongs to the
+// last decided round: a draw after the clearing must leave it up.
+TEST_F(Round, ADrawAfterTheHundredIsClearedKeepsTheTaunt)
+{
+    s.TextWin.Text = "99";
+    d.playRound(1, 3); // 100 to 0
+    ASSERT_TRUE(s.mukaoption.Visible);
+    d.playRound(1, 1); // the start clears the score, then a draw
+    EXPECT_EQ(s.TextWin.Text, "0");
+    EXPECT_TRUE(s.Aiko.Visible);
+    EXPECT_TRUE(s.mukaoption.Visible);
+    EXPECT_EQ(s.MukaTimer.Interval, 250);
+}
+
 } // namespace
 } // namespace torvane::test
