@@ -13,4 +13,7 @@ for preset in default sanitize logic-only; do
     cmake --build --preset "$preset" --parallel "$jobs"
     # No session or accessibility bus from the desktop around, and none autolaunched.
     env -u AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS=disabled: ctest --preset "$preset" --parallel "$jobs"
+    # The exhaustive search's figures, which ctest keeps only in its log for a passing test.
+    dir=build; [ "$preset" = default ] || dir=build-${preset%-only}
+    grep -h '^reachable states:' "$dir/Testing/Temporary/LastTest.log" | sed "s|^|$preset: |" || true
 done

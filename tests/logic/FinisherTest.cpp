@@ -45,13 +45,12 @@ protected:
 
 TEST_F(Finisher, BlinkAlternatesAndItsPhaseCarriesIntoTheNextBlinkingPeriod)
 {
-    // The phase starts at 0, so the first tick after opening paints neutral.
-    d.tick(TimerId::MukaTimer);
-    EXPECT_EQ(s.mukaoption.BackColor, vbButtonFace);
-    d.tick(TimerId::MukaTimer);
-    EXPECT_EQ(s.mukaoption.BackColor, Pink);
-    d.tick(TimerId::MukaTimer);
-    EXPECT_EQ(s.Text1.HelpContextID, 1);
+    // The phase starts at 0, so the first tick after opening paints neutral; then every tick swaps.
+    for (int tick = 1; tick <= 5; ++tick) {
+        d.tick(TimerId::MukaTimer);
+        EXPECT_EQ(s.mukaoption.BackColor, tick % 2 == 1 ? vbButtonFace : Pink) << "tick " << tick;
+        EXPECT_EQ(s.Text1.HelpContextID, tick % 2) << "tick " << tick;
+    }
 
     d.playRound(1, 1);
     d.playRound(2, 1); // back to -4: the blinking stops with phase 1
@@ -124,9 +123,13 @@ TEST_F(Finisher, SevenStepsFromTheTauntToTheTitleCard)
         EXPECT_EQ(s.TextWin.Text, steps[step].wins);
         EXPECT_EQ(s.Form.FinisherStep, step == 7 ? 0 : step);
         if (step < 7) {
-            // The start button and the hands are refused while it runs.
+            // The start button and the hands are refused while it runs, but the start still
+            // hides the title and shows both labels: わたし hides Ore, and the title is put up by hand.
+            d.clickOption(2);
+            s.Title.Visible = true;
             Screen expected = s;
             expected.Title.Visible = false;
+            expected.Ore.Visible = true;
             d.key(kKeypadDecimal);
             d.key(kKeypad1);
             d.click(ちょき);
@@ -141,6 +144,29 @@ TEST_F(Finisher, SevenStepsFromTheTauntToTheTitleCard)
     EXPECT_EQ(s.やるぜ.BackColor, Pink); // kept from the last judged round
     EXPECT_FALSE(s.mukaoption.Visible); // no judge ran: the 100-point gap raises nothing
     EXPECT_FALSE(d.tick(TimerId::KillTimer));
+}
+
+TEST(FinisherFromAnyRound, TheTauntPressClearsEveryCardAndHand)
+{
+    // Every pair of hands in the round before the press, so each card and hand is up once.
+    for (int opponent = 1; opponent <= 3; ++opponent) {
+        for (int player = 1; player <= 3; ++player) {
+            Driver d;
+            const Screen& s = d.screen;
+            d.screen.TextLose.Text = "9";
+            d.playRound(1, 2); // ten behind: the taunt button blinks through any next round
+            d.playRound(opponent, player);
+            ASSERT_TRUE(s.mukaoption.Visible);
+            ASSERT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1);
+            ASSERT_TRUE((s.*OpponentHands[opponent - 1]).Visible && (s.*PlayerHands[player - 1]).Visible);
+            d.click(Button::mukaoption);
+            EXPECT_FALSE(s.Aiko.Visible || s.Win.Visible || s.Lose.Visible) << opponent << " against " << player;
+            for (int hand = 0; hand < 3; ++hand)
+                EXPECT_FALSE((s.*OpponentHands[hand]).Visible || (s.*PlayerHands[hand]).Visible)
+                    << opponent << " against " << player;
+            EXPECT_TRUE(s.Right4.Visible);
+        }
+    }
 }
 
 TEST_F(Finisher, NextStartClearsTheHundredAndTheFinisherFrames)

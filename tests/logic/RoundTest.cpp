@@ -77,27 +77,61 @@ TEST_F(Round, StartSetsTheBoard)
     EXPECT_FALSE(s.Title.Visible);
     EXPECT_TRUE(s.Ore.Visible);
     EXPECT_TRUE(s.Teki.Visible);
-    EXPECT_TRUE(s.Ikuze.Visible);
-    EXPECT_EQ(s.Timer1.Interval, 40);
-    for (auto button : HandButtons)
-        EXPECT_EQ((s.*button).BackColor, Pink);
-    EXPECT_EQ(s.やるぜ.BackColor, vbButtonFace);
+
+    // After each kind of result, so that the card and the hidden Ikuze have something to undo.
+    for (auto [opponent, player, card] : {std::tuple{1, 1, &Screen::Aiko}, std::tuple{1, 2, &Screen::Lose},
+             std::tuple{1, 3, &Screen::Win}}) {
+        d.playRound(opponent, player);
+        ASSERT_TRUE((s.*card).Visible);
+        ASSERT_FALSE(s.Ikuze.Visible);
+        d.click(やるぜ);
+        EXPECT_TRUE(s.Ikuze.Visible);
+        EXPECT_FALSE(s.Aiko.Visible || s.Win.Visible || s.Lose.Visible) << "after player hand " << player;
+        EXPECT_EQ(s.Timer1.Interval, 40);
+        for (auto button : HandButtons)
+            EXPECT_EQ((s.*button).BackColor, Pink);
+        EXPECT_EQ(s.やるぜ.BackColor, vbButtonFace);
+        d.click(ぐう);
+    }
+}
+
+// The card for every counter digit, so that a mistake on any digit shows, not only on 1 to 3.
+TEST(JudgeEveryDigit, TheOpponentsHandIsTheCountersAtTheMoment)
+{
+    // Card for opponent hand (row) against player hand (column), rock, scissors, paper.
+    PictureBox Screen::* const cards[3][3] = {
+        {&Screen::Aiko, &Screen::Lose, &Screen::Win},
+        {&Screen::Win, &Screen::Aiko, &Screen::Lose},
+        {&Screen::Lose, &Screen::Win, &Screen::Aiko},
+    };
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int opponent = "0123123123"[digit] - '0';
+        for (int player = 1; player <= 3; ++player) {
+            Driver d;
+            d.click(やるぜ);
+            d.ticks(TimerId::Timer1, digit);
+            d.click(static_cast<Button>(player));
+            const Screen& s = d.screen;
+            EXPECT_TRUE((s.*cards[opponent - 1][player - 1]).Visible) << "digit " << digit << " hand " << player;
+            EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1) << "digit " << digit << " hand " << player;
+        }
+    }
 }
 
 TEST_F(Round, CounterWrapsFromNineToOneAndCarriesIntoTheNextRound)
 {
     d.click(やるぜ);
-    const char* expected = "123456789123";
+    const char* expected = "1234567891234";
     for (int i = 0; expected[i]; ++i) {
         d.tick(TimerId::Timer1);
         ASSERT_EQ(s.Text1.Text, std::string(1, expected[i])) << "tick " << i + 1;
+        // Each tick shows the counter's hand and hides the one before it, on both sides.
+        const int hand = (expected[i] - '1') % 3 + 1;
+        for (int other = 1; other <= 3; ++other) {
+            EXPECT_EQ((s.*OpponentHands[other - 1]).Visible, other == hand) << "tick " << i + 1;
+            EXPECT_EQ((s.*PlayerHands[other - 1]).Visible, other == hand) << "tick " << i + 1;
+        }
     }
-    // "3" is paper: paper shown, scissors hidden, rock from the earlier "1" still shown.
-    EXPECT_TRUE(s.Left3.Visible);
-    EXPECT_FALSE(s.Left2.Visible);
-    d.tick(TimerId::Timer1); // "4": rock again, paper hidden
-    EXPECT_TRUE(s.Left1.Visible && s.Right1.Visible);
-    EXPECT_FALSE(s.Left3.Visible || s.Right3.Visible);
 
     d.click(ぐう);
     d.click(やるぜ);
@@ -110,16 +144,19 @@ TEST_F(Round, TheLastChosenHandStaysUntilTheRouletteHidesIt)
     d.playRound(1, 1); // counter "1", Right1 chosen
     d.click(やるぜ);
     d.tick(TimerId::Timer1); // "2" shows Right2 and hides only Right1
+    EXPECT_TRUE(s.Right2.Visible);
+    EXPECT_FALSE(s.Right1.Visible);
     d.click(ぱあ);
     d.click(やるぜ);
     d.tick(TimerId::Timer1); // "3" shows Right3, hides Right2
     d.tick(TimerId::Timer1); // "4" shows Right1, hides Right3
     EXPECT_TRUE(s.Right1.Visible);
     EXPECT_FALSE(s.Right3.Visible);
-    d.click(ちょき);
+    d.click(ぐう);
     d.click(やるぜ);
-    d.tick(TimerId::Timer1); // "5": shows Right2 (already), hides Right1
+    d.tick(TimerId::Timer1); // "5": shows Right2, hides the chosen Right1
     EXPECT_TRUE(s.Right2.Visible);
+    EXPECT_FALSE(s.Right1.Visible);
     d.click(ぐう);
     d.click(やるぜ);
     d.tick(TimerId::Timer1); // "6": Right3 shown while the chosen Right1 is still up
@@ -133,6 +170,14 @@ TEST_F(Round, HandButtonsOutsideARoundChangeNothing)
     d.click(ぐう);
     d.click(ちょき);
     d.click(ぱあ);
+    EXPECT_EQ(s, before);
+}
+
+TEST_F(Round, ATickQueuedBeforeTheStopChangesNothing)
+{
+    d.playRound(2, 1);
+    const Screen before = s;
+    d.game.Timer1_Timer(); // straight to the handler: the driver ticks only running timers
     EXPECT_EQ(s, before);
 }
 
@@ -217,6 +262,20 @@ TEST_F(Round, TheTauntFollowsTheGapAcrossRoundsAndSurvivesADraw)
     EXPECT_FALSE(s.mukaoption.Visible);
     EXPECT_EQ(s.MukaTimer.Interval, 0);
     EXPECT_EQ(s.mukaoption.Caption, "むかつくぜころす！！");
+}
+
+// A hundred to nothing won by play is cleared at the next start, but the taunt belongs to the
+// last decided round: a draw after the clearing must leave it up.
+TEST_F(Round, ADrawAfterTheHundredIsClearedKeepsTheTaunt)
+{
+    s.TextWin.Text = "99";
+    d.playRound(1, 3); // 100 to 0
+    ASSERT_TRUE(s.mukaoption.Visible);
+    d.playRound(1, 1); // the start clears the score, then a draw
+    EXPECT_EQ(s.TextWin.Text, "0");
+    EXPECT_TRUE(s.Aiko.Visible);
+    EXPECT_TRUE(s.mukaoption.Visible);
+    EXPECT_EQ(s.MukaTimer.Interval, 250);
 }
 
 } // namespace

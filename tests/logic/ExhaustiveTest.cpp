@@ -1,0 +1,331 @@
+// Every state the player can reach within a score bound, and what the screen must mean in each.
+#include "ScreenRules.h"
+#include "StateSpace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <set>
+#include <utility>
+
+namespace torvane::test {
+namespace {
+
+// Large enough for a five-point gap both ways; small enough for the sanitizer build.
+constexpr int kDefaultBound = 5;
+
+int handOfDigit(const Screen& s)
+{
+    static constexpr int kHands[] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3}; // "0" is no hand
+    const std::string& text = s.Text1.Text.str();
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? kHands[text[0] - '0'] : 0;
+}
+
+// Bit n-1 set when hand n shows.
+int shown(const Screen& s, const std::array<PictureBox Screen::*, 3>& hands)
+{
+    return (s.*hands[0]).Visible | (s.*hands[1]).Visible << 1 | (s.*hands[2]).Visible << 2;
+}
+
+int bitOf(int hand) { return hand == 0 ? 0 : 1 << (hand - 1); }
+
+int cardsShown(const Screen& s) { return s.Aiko.Visible | s.Win.Visible << 1 | s.Lose.Visible << 2; }
+
+constexpr int kAiko = 1, kWin = 2, kLose = 4;
+
+// The judge table, kCard[opponent - 1][player - 1].
+constexpr int kCard[3][3] = {
+    // rock  scissors paper   (player)
+    {kAiko, kLose, kWin}, // opponent: rock
+    {kWin, kAiko, kLose}, // opponent: scissors
+    {kLose, kWin, kAiko}, // opponent: paper
+};
+
+double wins(const Screen& s) { return TextToNumber(s.TextWin.Text); }
+double losses(const Screen& s) { return TextToNumber(s.TextLose.Text); }
+
+bool finisherRuns(const Screen& s) { return s.KillTimer.Interval != 0; }
+bool rouletteRuns(const Screen& s) { return s.Timer1.Interval != 0; }
+
+// The hand an event chooses (1 to 3), or 0.
+int chosenHand(const PlayerEvent& e)
+{
+    if (e.kind == PlayerEvent::Click && e.which >= 1 && e.which <= 3)
+        return e.which;
+    if (e.kind == PlayerEvent::Key && e.which >= kKeypad1 && e.which <= kKeypad3)
+        return e.which - kKeypad0;
+    return 0;
+}
+
+bool isStart(const PlayerEvent& e)
+{
+    return (e.kind == PlayerEvent::Click && e.which == 0) || (e.kind == PlayerEvent::Key && e.which == kKeypadDecimal);
+}
+
+bool isTaunt(const Screen& before, const PlayerEvent& e)
+{
+    return (e.kind == PlayerEvent::Click && e.which == 4) ||
+           (e.kind == PlayerEvent::Key && e.which == kKeypad0 && before.mukaoption.Visible);
+}
+
+// `after` with the listed fields put back as they were `before`.
+template <typename Field>
+void restore(Screen& after, const Screen& before, std::initializer_list<Field Screen::*> fields)
+{
+    for (auto f : fields)
+        after.*f = before.*f;
+}
+
+// The colours of the start button and the hand buttons.
+void restoreColours(Screen& after, const Screen& before)
+{
+    for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
+        (after.*button).BackColor = (before.*button).BackColor;
+}
+
+constexpr std::initializer_list<PictureBox Screen::*> kHandPictures = {
+    &Screen::Left1, &Screen::Left2, &Screen::Left3, &Screen::Right1, &Screen::Right2, &Screen::Right3};
+constexpr std::initializer_list<PictureBox Screen::*> kCards = {&Screen::Aiko, &Screen::Win, &Screen::Lose};
+
+// What holds of any one state, beyond the shared state rules.
+std::string brokenMeaning(const Screen& s)
+{
+    if (std::string broken = brokenStateRule(s); !broken.empty())
+        return broken;
+    if (s.Text1.HelpContextID != 0 && s.Text1.HelpContextID != 1)
+        return "blink phase is neither 0 nor 1";
+    // The opponent shows the counter's hand, or none once the finisher has cleared it.
+    const int opponent = shown(s, OpponentHands);
+    if (opponent != 0 && opponent != bitOf(handOfDigit(s)))
+        return "the opponent shows a hand other than the counter's";
+    if (s.Left4.Visible && opponent != 0)
+        return "the struck-down opponent shown with a hand";
+    if (finisherRuns(s) && s.Title.Visible)
+        return "title card shown while the finisher runs";
+    return "";
+}
+
+// The finisher started by a taunt press reaches the title card on exactly the seventh tick.
+std::string brokenFinisherLength(const Screen& start)
+{
+    static Driver d;
+    d.screen = start;
+    for (int tick = 1; tick <= 7; ++tick) {
+        if (!d.tick(TimerId::KillTimer))
+            return "the finisher stopped after " + std::to_string(tick - 1) + " ticks";
+        if (d.screen.Title.Visible != (tick == 7))
+            return "the title card " + std::string(tick == 7 ? "missing" : "shown") + " after finisher tick " +
+                   std::to_string(tick);
+    }
+    return finisherRuns(d.screen) ? "the finisher runs on after its seventh tick" : "";
+}
+
+// A new round can be started and judged from `s` in a few events, with no dead end.
+std::string brokenWayOn(const Screen& s)
+{
+    static Driver d;
+    d.screen = s;
+    int events = 0;
+    auto play = [&](const PlayerEvent& e) {
+        if (!isAvailable(d.screen, e))
+            return false;
+        apply(d, e);
+        ++events;
+        return true;
+    };
+    while (finisherRuns(d.screen) && events < 7)
+        play({PlayerEvent::Tick, 2});
+    if (rouletteRuns(d.screen))
+        play({PlayerEvent::Click, 1});
+    if (!play({PlayerEvent::Click, 0}) || !play({PlayerEvent::Tick, 0}) || !play({PlayerEvent::Click, 2}))
+        return "no way to start and judge a new round";
+    if (rouletteRuns(d.screen) || cardsShown(d.screen) == 0)
+        return "a round started from here is not judged";
+    return "";
+}
+
+std::string brokenState(const Screen& s)
+{
+    if (std::string broken = brokenMeaning(s); !broken.empty())
+        return broken;
+    return brokenWayOn(s);
+}
+
+std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen& after)
+{
+    // Whatever an event may change is put back below; the rest must be as it was.
+    static Screen rest;
+    rest = after;
+    const bool scoreKept = wins(after) == wins(before) && losses(after) == losses(before);
+    const int hand = chosenHand(e);
+    if (hand != 0 && rouletteRuns(before)) {
+        // A judged round.
+        if (rouletteRuns(after) || after.Ikuze.Visible)
+            return "the roulette runs on after a hand was chosen";
+        if (shown(after, PlayerHands) != bitOf(hand))
+            return "the player's side does not show the chosen hand alone";
+        if (shown(after, OpponentHands) != shown(before, OpponentHands))
+            return "the opponent's hand changed when the player chose";
+        const int opponent = handOfDigit(after);
+        const int card = opponent == 0 ? 0 : kCard[opponent - 1][hand - 1];
+        if (cardsShown(after) != card)
+            return "the result card is not the judge table's for the hands shown";
+        const double winsAdded = wins(after) - wins(before), lossesAdded = losses(after) - losses(before);
+        if (winsAdded != (card == kWin) || lossesAdded != (card == kLose))
+            return "the score did not count the round on its card's side";
+        for (int b = 1; b <= 3; ++b) {
+            if ((after.*HandButtons[b - 1]).BackColor != (b == hand ? LightBlue : vbButtonFace))
+                return "the hand buttons do not mark the chosen hand";
+        }
+        if (after.やるぜ.BackColor != Pink)
+            return "the start button is not pink after a round";
+        if (card == kWin || card == kLose) {
+            const double gap = wins(after) - losses(after);
+            const bool taunt = gap <= -5 || gap >= 5;
+            if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == 250) != taunt)
+                return "the taunt button does not follow the gap this round left";
+            if (taunt && after.mukaoption.Caption != (gap < 0 ? "むかつくぜころす！！" : "よわっちいころす！！"))
+                return "the taunt caption does not match the gap's sign";
+            restore(rest, before, {&Screen::mukaoption});
+            restore(rest, before, {&Screen::MukaTimer});
+        }
+        restore(rest, before, {&Screen::Timer1});
+        restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
+        restoreColours(rest, before);
+        restore(rest, before, kHandPictures);
+        restore(rest, before, kCards);
+        restore(rest, before, {&Screen::Ikuze});
+    } else if (isStart(e)) {
+        if (after.Title.Visible || !after.Ore.Visible || !after.Teki.Visible)
+            return "a start did not hide the title and show both labels";
+        restore(rest, before, {&Screen::Title, &Screen::Ore, &Screen::Teki});
+        if (!finisherRuns(before)) {
+            const bool finished = wins(before) == 100 && losses(before) == 0;
+            if (finished ? wins(after) != 0 || losses(after) != 0 : !scoreKept)
+                return "a start did not clear exactly the finisher's 100 to 0";
+            restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
+        }
+        if (!finisherRuns(before) && !rouletteRuns(before)) {
+            if (!rouletteRuns(after) || !after.Ikuze.Visible || cardsShown(after) != 0)
+                return "a start did not begin the roulette on a clear board";
+            if (after.Left4.Visible || after.Right5.Visible || after.End1.Visible || after.End2.Visible ||
+                after.End3.Visible || after.End4.Visible)
+                return "a start left a finisher picture on screen";
+            for (auto button : HandButtons) {
+                if ((after.*button).BackColor != Pink)
+                    return "a start did not paint the hand buttons pink";
+            }
+            if (after.やるぜ.BackColor != vbButtonFace)
+                return "a start left the start button pink";
+            restore(rest, before, {&Screen::Timer1});
+            restoreColours(rest, before);
+            restore(rest, before, kCards);
+            restore(rest, before, {&Screen::Ikuze, &Screen::Left4, &Screen::Right5, &Screen::End1, &Screen::End2,
+                                      &Screen::End3, &Screen::End4});
+        }
+    } else if (isTaunt(before, e) && !rouletteRuns(before)) {
+        if (!finisherRuns(after) || after.Form.FinisherStep != 0 || after.MukaTimer.Interval != 0)
+            return "the taunt press did not start the finisher";
+        if (after.mukaoption.Visible || after.やるぜ.Visible || after.ぐう.Visible || after.ちょき.Visible ||
+            after.ぱあ.Visible)
+            return "the taunt press left a button on screen";
+        if (cardsShown(after) != 0 || after.Ikuze.Visible || shown(after, OpponentHands) != 0 ||
+            shown(after, PlayerHands) != 0 || !after.Right4.Visible)
+            return "the taunt press left a card or a hand on screen";
+        if (std::string broken = brokenFinisherLength(after); !broken.empty())
+            return broken;
+        for (auto button : kButtons)
+            (rest.*button).Visible = (before.*button).Visible;
+        restore(rest, before, {&Screen::KillTimer, &Screen::MukaTimer});
+        restore(rest, before, kHandPictures);
+        restore(rest, before, kCards);
+        restore(rest, before, {&Screen::Ikuze, &Screen::Right4});
+    } else if (e.kind == PlayerEvent::Option) {
+        for (int n = 1; n <= 4; ++n) {
+            if ((after.*PronounLabels[static_cast<std::size_t>(n - 1)]).Visible != (n == e.which))
+                return "option " + std::to_string(e.which) + " did not show its label alone";
+        }
+        restore(rest, before, {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi});
+        restore(rest, before, {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4});
+    } else if (e.kind == PlayerEvent::Tick && e.which == 0) {
+        const std::string& digit = before.Text1.Text.str();
+        const char expected = digit == "9" ? '1' : static_cast<char>(digit[0] + 1);
+        if (after.Text1.Text != std::string(1, expected))
+            return "the counter did not step to the next digit";
+        const int hand = handOfDigit(after), previous = hand == 1 ? 3 : hand - 1;
+        if (shown(after, OpponentHands) != bitOf(hand))
+            return "the opponent does not show the counter's hand alone";
+        const int player = shown(after, PlayerHands), kept = 7 & ~bitOf(hand) & ~bitOf(previous);
+        if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0 ||
+            (player & kept) != (shown(before, PlayerHands) & kept))
+            return "the player's side did not move from the previous hand to the counter's";
+        rest.Text1.Text = before.Text1.Text;
+        restore(rest, before, kHandPictures);
+    } else if (e.kind == PlayerEvent::Tick && e.which == 1) {
+        const std::int32_t phase = before.Text1.HelpContextID;
+        if (after.Text1.HelpContextID != 1 - phase || after.mukaoption.BackColor != (phase == 1 ? Pink : vbButtonFace))
+            return "the blink did not swap phase and colour";
+        rest.Text1.HelpContextID = phase;
+        rest.mukaoption.BackColor = before.mukaoption.BackColor;
+    } else if (e.kind == PlayerEvent::Tick && e.which == 2) {
+        const int step = before.Form.FinisherStep + 1;
+        if (after.Form.FinisherStep != (step == 7 ? 0 : step))
+            return "the finisher step did not advance by one";
+        if (!scoreKept && !(step == 6 && wins(after) == 100 && losses(after) == 0))
+            return "the finisher changed the score other than to 100 to 0 at step 6";
+        if (step == 6 && scoreKept && !(wins(before) == 100 && losses(before) == 0))
+            return "the finisher did not set the score to 100 to 0 at step 6";
+        restore(rest, before, {&Screen::KillTimer});
+        restore(rest, before, {&Screen::Form});
+        restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
+        restoreColours(rest, before);
+        for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
+            (rest.*button).Visible = (before.*button).Visible;
+        restore(rest, before, kHandPictures);
+        restore(rest, before, {&Screen::Title, &Screen::Left4, &Screen::Right4, &Screen::Right5, &Screen::End1,
+                                  &Screen::End2, &Screen::End3, &Screen::End4});
+    }
+    if (!(rest == before))
+        return "the event changed what it must leave alone";
+    return "";
+}
+
+int boundFromEnvironment()
+{
+    const char* text = std::getenv("TORVANE_EXPLORE_BOUND");
+    return text ? std::atoi(text) : kDefaultBound;
+}
+
+TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
+{
+    // What the search reached, so that a rule that never fired proves nothing by passing.
+    std::set<std::pair<int, int>> judged; // counter digit, chosen hand
+    std::set<std::string> captions;
+    std::set<int> finisherSteps, options;
+    const int bound = boundFromEnvironment();
+    const Exploration run = explore(bound, brokenState, [&](const Screen& before, const PlayerEvent& e, const Screen& after) {
+        if (chosenHand(e) != 0 && rouletteRuns(before))
+            judged.insert({after.Text1.Text.str()[0] - '0', chosenHand(e)});
+        if (after.mukaoption.Visible)
+            captions.insert(after.mukaoption.Caption);
+        if (finisherRuns(before) && e.kind == PlayerEvent::Tick && e.which == 2)
+            finisherSteps.insert(before.Form.FinisherStep + 1);
+        if (e.kind == PlayerEvent::Option)
+            options.insert(e.which);
+        return brokenRule(before, e, after);
+    });
+    std::printf("reachable states: %zu, transitions: %zu, greatest depth: %d, time: %.2f s (score bound %d)\n",
+        run.states, run.transitions, run.depth, run.seconds, bound);
+    if (!run.failure.empty())
+        FAIL() << run.failure;
+
+    EXPECT_EQ(judged.size(), 30u); // every digit 0 to 9 with every hand
+    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_EQ(finisherSteps.size(), 7u);
+    EXPECT_EQ(options.size(), 4u);
+}
+
+} // namespace
+} // namespace torvane::test
