@@ -49,7 +49,7 @@ QImage decode(const QByteArray& data)
             image.setColorTable(table);
             for (int y = 0; y < height; ++y)
                 std::memcpy(image.scanLine(y), frame.RasterBits + static_cast<std::size_t>(y) * width,
-                            static_cast<std::size_t>(width));
+                    static_cast<std::size_t>(width));
         }
     }
     DGifCloseFile(gif, &error);
@@ -70,7 +70,8 @@ QImage picture(std::string_view name)
     // Decoded on each request and kept by no one here: each picture box asks once, when first shown.
     if (!isPlainName(name))
         return {};
-    QFile file(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+    QFile file(
+        QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return decode(file.readAll());

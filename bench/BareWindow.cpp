@@ -23,9 +23,8 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 
 // The elements a player sees when the window opens; the rest start hidden, as in the game.
 constexpr std::array kShownAtOpening{Element::Title, Element::Ikuze, Element::TextWin, Element::TextLose,
-                                     Element::やるぜ, Element::ぐう,    Element::ちょき,   Element::ぱあ,
-                                     Element::Frame1, Element::Option1, Element::Option2, Element::Option3,
-                                     Element::Option4};
+    Element::やるぜ, Element::ぐう, Element::ちょき, Element::ぱあ, Element::Frame1, Element::Option1, Element::Option2,
+    Element::Option3, Element::Option4};
 
 QWidget* plainWidget(const form::ElementRow& row, QWidget* parent)
 {
@@ -41,14 +40,10 @@ QWidget* plainWidget(const form::ElementRow& row, QWidget* parent)
         field->setReadOnly(true);
         return field;
     }
-    case Kind::CommandButton:
-        return new QPushButton(text(row.caption), parent);
-    case Kind::OptionButton:
-        return new QRadioButton(text(row.caption), parent);
-    case Kind::Frame:
-        return new QGroupBox(text(row.caption), parent);
-    case Kind::Timer:
-        return nullptr;
+    case Kind::CommandButton: return new QPushButton(text(row.caption), parent);
+    case Kind::OptionButton: return new QRadioButton(text(row.caption), parent);
+    case Kind::Frame: return new QGroupBox(text(row.caption), parent);
+    case Kind::Timer: return nullptr;
     }
     return nullptr;
 }

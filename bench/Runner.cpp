@@ -85,7 +85,9 @@ Run run(const std::vector<std::string>& command, Display display)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     result.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     result.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -132,7 +134,7 @@ double instructions(const std::string& program, Display display = Display::Offsc
 {
     const std::string file = "/tmp/torvane-bench-callgrind." + std::to_string(getpid());
     require(run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + file, program}, display),
-            "callgrind " + program);
+        "callgrind " + program);
     std::ifstream in(dumped ? file + ".1" : file);
     double total = 0;
     for (std::string line; std::getline(in, line);) {
@@ -189,9 +191,9 @@ std::vector<long> idleWakeUps(const std::vector<std::vector<std::string>>& comma
 // Median of each benchmark, by name, from Google Benchmark's CSV.
 std::map<std::string, double> microBenchmarks(const std::string& program)
 {
-    const Run r = run({program, "--benchmark_repetitions=7", "--benchmark_report_aggregates_only=true",
-                       "--benchmark_format=csv"},
-                      Display::Offscreen);
+    const Run r =
+        run({program, "--benchmark_repetitions=7", "--benchmark_report_aggregates_only=true", "--benchmark_format=csv"},
+            Display::Offscreen);
     require(r, program);
     std::map<std::string, double> medians;
     std::istringstream lines(r.out);
@@ -232,7 +234,7 @@ void print(const std::vector<Row>& rows)
 {
     std::printf("| %-44s | %12s | %12s | %6s | %-24s |\n", "figure", "game", "floor", "ratio", "target");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(14, '-').c_str(),
-                std::string(14, '-').c_str(), std::string(8, '-').c_str(), std::string(26, '-').c_str());
+        std::string(14, '-').c_str(), std::string(8, '-').c_str(), std::string(26, '-').c_str());
     for (const Row& row : rows) {
         char floor[32] = "", ratio[32] = "";
         if (row.floor) {
@@ -243,8 +245,8 @@ void print(const std::vector<Row>& rows)
                 std::snprintf(ratio, sizeof ratio, "%s", row.game == 0 ? "1.00" : "inf");
         }
         const std::string verdict = row.target.empty() ? "" : (row.met ? "met: " : "MISSED: ") + row.target;
-        std::printf("| %-44s | %12.3f | %12s | %6s | %-24s |\n", row.figure.c_str(), row.game, floor, ratio,
-                    verdict.c_str());
+        std::printf(
+            "| %-44s | %12.3f | %12s | %6s | %-24s |\n", row.figure.c_str(), row.game, floor, ratio, verdict.c_str());
     }
 }
 
@@ -255,7 +257,7 @@ int main()
     if (std::getenv("DISPLAY") == nullptr) {
         std::fputs("torvane_bench needs an X display for the roulette and idle figures; run it through "
                    "bench/run.sh, which starts Xvfb\n",
-                   stderr);
+            stderr);
         return 2;
     }
     const std::string game = TORVANE_BENCH_GAME;
@@ -347,17 +349,20 @@ int main()
     rows.push_back({"Timer1_Timer (ns) vs plain digit step", at(handlers, "Timer1Tick"), plain, "", true});
     rows.push_back({"round: start, tick, hand with Judge (ns)", at(handlers, "RoundWithJudge"), plain, "", true});
     rows.push_back({"Form_KeyDown, unused key (ns)", at(handlers, "KeyDownIgnoredKey"), plain, "", true});
-    rows.push_back({"Form_KeyDown, start during roulette (ns)", at(handlers, "KeyDownStartDuringRoulette"), plain, "", true});
+    rows.push_back(
+        {"Form_KeyDown, start during roulette (ns)", at(handlers, "KeyDownStartDuringRoulette"), plain, "", true});
     rows.push_back({"Runtime tick + widget update (ns) vs handler", at(runtime, "RuntimeTimer1Tick"),
-                    at(handlers, "Timer1Tick"), "", true});
+        at(handlers, "Timer1Tick"), "", true});
     rows.push_back({"Runtime key, unused (ns) vs handler", at(runtime, "RuntimeKeyIgnored"),
-                    at(handlers, "KeyDownIgnoredKey"), "", true});
+        at(handlers, "KeyDownIgnoredKey"), "", true});
 
-    std::printf("\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks after 5 of warm-up "
-                "(1 under callgrind), %d idle spells of 5 s, 7 benchmark repetitions.\n",
-                kStartRuns, kCallgrindRuns, kRouletteRuns, kIdleRuns);
+    std::printf(
+        "\nTorvane bench: medians of %d start-ups (%d under callgrind), %d roulettes of 125 ticks after 5 of warm-up "
+        "(1 under callgrind), %d idle spells of 5 s, 7 benchmark repetitions.\n",
+        kStartRuns, kCallgrindRuns, kRouletteRuns, kIdleRuns);
     std::printf("Floor: plain Qt widgets of the same kinds in the same geometries, made without the game's "
-                "builder, after the same application set-up as the game (style, fonts, window icon); no pictures. Roulette floor: "
+                "builder, after the same application set-up as the game (style, fonts, window icon); no pictures. "
+                "Roulette floor: "
                 "a 40 ms timer swapping two pairs of 200 x 200 boxes in that window.\n\n");
     print(rows);
     return 0;

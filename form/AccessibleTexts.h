@@ -65,12 +65,14 @@ inline constexpr std::array<AccessibleText, form::kElementCount> kAccessibleText
 
 using spoken::kAccessibleTexts;
 
-constexpr const AccessibleText& accessibleText(form::Element element) { return kAccessibleTexts[form::indexOf(element)]; }
+constexpr const AccessibleText& accessibleText(form::Element element)
+{
+    return kAccessibleTexts[form::indexOf(element)];
+}
 
 // Looked up by enum value like the element table, so each row stands at its element's index.
-static_assert(std::ranges::all_of(form::kElements, [](const form::ElementRow& r) {
-    return kAccessibleTexts[form::indexOf(r.element)].element == r.element;
-}));
+static_assert(std::ranges::all_of(form::kElements,
+    [](const form::ElementRow& r) { return kAccessibleTexts[form::indexOf(r.element)].element == r.element; }));
 
 // Every element a player can meet is named and described; timers, never drawn, are neither.
 static_assert(std::ranges::all_of(form::kElements, [](const form::ElementRow& r) {

@@ -76,8 +76,9 @@ std::string announcement(const Screen& before, const Screen& after)
     const bool scoreChanged = before.TextWin.Text != after.TextWin.Text || before.TextLose.Text != after.TextLose.Text;
 
     if (judged) {
-        sentence(text, "あいて「" + std::string(kOpponentHands[handOfCounter(after.Text1.Text.str())]) + "」、じぶん「"
-                           + std::string(kPlayerHands[playerHand(after)]) + "」で" + std::string(result(after)));
+        sentence(text,
+            "あいて「" + std::string(kOpponentHands[handOfCounter(after.Text1.Text.str())]) + "」、じぶん「"
+                + std::string(kPlayerHands[playerHand(after)]) + "」で" + std::string(result(after)));
     }
     if (finisherStarted)
         sentence(text, "とどめ！");
@@ -98,7 +99,8 @@ std::string announcement(const Screen& before, const Screen& after)
     if (started)
         sentence(text, accessibleText(Element::Ikuze).name);
 
-    if (after.mukaoption.Visible && (!before.mukaoption.Visible || before.mukaoption.Caption != after.mukaoption.Caption)) {
+    if (after.mukaoption.Visible
+        && (!before.mukaoption.Visible || before.mukaoption.Caption != after.mukaoption.Caption)) {
         // Its caption and, in the button's own tooltip words, its key.
         sentence(text, "「" + after.mukaoption.Caption + "」ボタン、" + std::string(row(Element::mukaoption).toolTip));
     }

@@ -11,12 +11,12 @@
 namespace torvane::form {
 
 using Member = std::variant<std::monostate, PictureBox Screen::*, TextBox Screen::*, CommandButton Screen::*,
-                            OptionButton Screen::*, Timer Screen::*>;
+    OptionButton Screen::*, Timer Screen::*>;
 using Handler = void (Game::*)();
 
 struct Binding {
-    Member member;             // empty: the element shows nothing of the game's state
-    Handler event = nullptr;   // its click or tick handler
+    Member member;           // empty: the element shows nothing of the game's state
+    Handler event = nullptr; // its click or tick handler
 };
 
 inline constexpr std::array<Binding, kElementCount> kBindings = [] {

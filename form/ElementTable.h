@@ -9,12 +9,14 @@
 namespace torvane::form {
 
 // Every element of the window, in table order: earlier rows are drawn over later ones.
+// clang-format off
 enum class Element {
     Title, Right5, Frame1, Option4, Option3, Option2, Option1, KillTimer, MukaTimer, mukaoption,
     TextLose, TextWin, Left1, Right1, Ikuze, Left3, Left2, Right3, Right2, Aiko,
     Win, Lose, Right4, End1, End2, End4, End3, Left4, Text1, やるぜ,
     Timer1, ぱあ, ちょき, ぐう, Watasi, Mi, Wasi, Ore, Teki,
 };
+// clang-format on
 inline constexpr std::size_t kElementCount = 39;
 
 enum class Kind { PictureBox, TextBox, CommandButton, OptionButton, Frame, Timer };

@@ -92,6 +92,7 @@ struct Screen {
 inline constexpr std::array<PictureBox Screen::*, 3> OpponentHands{&Screen::Left1, &Screen::Left2, &Screen::Left3};
 inline constexpr std::array<PictureBox Screen::*, 3> PlayerHands{&Screen::Right1, &Screen::Right2, &Screen::Right3};
 inline constexpr std::array<CommandButton Screen::*, 3> HandButtons{&Screen::ぐう, &Screen::ちょき, &Screen::ぱあ};
-inline constexpr std::array<PictureBox Screen::*, 4> PronounLabels{&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
+inline constexpr std::array<PictureBox Screen::*, 4> PronounLabels{
+    &Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
 
 } // namespace torvane

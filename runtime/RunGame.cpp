@@ -18,7 +18,7 @@ int runGame(int argc, char* argv[])
         && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         std::fputs("Torvane needs a display to open its window; without one, torvane_screenshot <folder> "
                    "plays a game offscreen and saves pictures of it.\n",
-                   stderr);
+            stderr);
         return 1;
     }
     // Qt 6.4 asks once, at start, whether a screen reader runs, and never hears it switched on later: so

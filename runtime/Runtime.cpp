@@ -57,10 +57,9 @@ Runtime::Runtime(ui::GameWindow& window)
         case form::Kind::CommandButton:
         case form::Kind::OptionButton:
             connect(qobject_cast<QAbstractButton*>(m_window.widget(element)), &QAbstractButton::clicked, this,
-                    [this, element] { click(element); });
+                [this, element] { click(element); });
             break;
-        default:
-            break;
+        default: break;
         }
     }
     // Key preview: the native window gets each key press once, before any widget does.
@@ -121,58 +120,57 @@ void Runtime::apply()
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
         QWidget* widget = m_window.widget(element);
-        std::visit(
-            Overloaded{
-                [](std::monostate) {},
-                [&](PictureBox Screen::*member) {
-                    const PictureBox& state = now.*member;
-                    if (before == nullptr || (before->*member).Visible != state.Visible)
-                        widget->setVisible(state.Visible);
-                },
-                [&](TextBox Screen::*member) {
-                    const TextBox& state = now.*member;
-                    auto* field = m_window.textField(element);
-                    // The field tells readers of its new text itself; the notices say what it means.
-                    if (before == nullptr || (before->*member).Text.str() != state.Text.str())
-                        field->setText(toQString(state.Text.str()));
-                    if (before == nullptr || (before->*member).Visible != state.Visible)
-                        field->setVisible(state.Visible);
-                },
-                [&](CommandButton Screen::*member) {
-                    const CommandButton& state = now.*member;
-                    ui::GraphicalButton* button = m_window.button(element);
-                    if (before == nullptr || (before->*member).Caption != state.Caption) {
-                        button->setText(toQString(state.Caption));
-                        // A button without a caption would have no name at all; the table's name stands in.
-                        if (button->accessibleName().isEmpty() == state.Caption.empty()) {
-                            const std::string standIn(form::accessibleText(element).name);
-                            button->setAccessibleName(state.Caption.empty() ? toQString(standIn) : QString());
-                        }
-                    }
-                    if (before == nullptr || (before->*member).BackColor != state.BackColor)
-                        button->setFace(faceColour(state.BackColor, *button));
-                    if (before == nullptr || (before->*member).Visible != state.Visible)
-                        button->setVisible(state.Visible);
-                },
-                [&](OptionButton Screen::*member) {
-                    const OptionButton& state = now.*member;
-                    if (before == nullptr || (before->*member).Value != state.Value) {
-                        QRadioButton* option = m_window.option(element);
-                        const QSignalBlocker quiet(option);
-                        option->setChecked(state.Value);
-                    }
-                },
-                [&](Timer Screen::*member) {
-                    const std::int32_t interval = (now.*member).Interval;
-                    if (before != nullptr && (before->*member).Interval == interval)
-                        return;
-                    QTimer* timer = m_timers[form::indexOf(element)];
-                    if (interval == 0)
-                        timer->stop();
-                    else
-                        timer->start(interval);
-                },
-            },
+        std::visit(Overloaded{
+                       [](std::monostate) {},
+                       [&](PictureBox Screen::*member) {
+                           const PictureBox& state = now.*member;
+                           if (before == nullptr || (before->*member).Visible != state.Visible)
+                               widget->setVisible(state.Visible);
+                       },
+                       [&](TextBox Screen::*member) {
+                           const TextBox& state = now.*member;
+                           auto* field = m_window.textField(element);
+                           // The field tells readers of its new text itself; the notices say what it means.
+                           if (before == nullptr || (before->*member).Text.str() != state.Text.str())
+                               field->setText(toQString(state.Text.str()));
+                           if (before == nullptr || (before->*member).Visible != state.Visible)
+                               field->setVisible(state.Visible);
+                       },
+                       [&](CommandButton Screen::*member) {
+                           const CommandButton& state = now.*member;
+                           ui::GraphicalButton* button = m_window.button(element);
+                           if (before == nullptr || (before->*member).Caption != state.Caption) {
+                               button->setText(toQString(state.Caption));
+                               // A button without a caption would have no name at all; the table's name stands in.
+                               if (button->accessibleName().isEmpty() == state.Caption.empty()) {
+                                   const std::string standIn(form::accessibleText(element).name);
+                                   button->setAccessibleName(state.Caption.empty() ? toQString(standIn) : QString());
+                               }
+                           }
+                           if (before == nullptr || (before->*member).BackColor != state.BackColor)
+                               button->setFace(faceColour(state.BackColor, *button));
+                           if (before == nullptr || (before->*member).Visible != state.Visible)
+                               button->setVisible(state.Visible);
+                       },
+                       [&](OptionButton Screen::*member) {
+                           const OptionButton& state = now.*member;
+                           if (before == nullptr || (before->*member).Value != state.Value) {
+                               QRadioButton* option = m_window.option(element);
+                               const QSignalBlocker quiet(option);
+                               option->setChecked(state.Value);
+                           }
+                       },
+                       [&](Timer Screen::*member) {
+                           const std::int32_t interval = (now.*member).Interval;
+                           if (before != nullptr && (before->*member).Interval == interval)
+                               return;
+                           QTimer* timer = m_timers[form::indexOf(element)];
+                           if (interval == 0)
+                               timer->stop();
+                           else
+                               timer->start(interval);
+                       },
+                   },
             form::binding(element).member);
     }
     if (before != nullptr)

@@ -32,10 +32,8 @@ bool aboutText(QAccessible::Event type)
     case QAccessible::TextSelectionChanged:
     case QAccessible::TextAttributeChanged:
     case QAccessible::TextColumnChanged:
-    case QAccessible::ValueChanged:
-        return true;
-    default:
-        return false;
+    case QAccessible::ValueChanged: return true;
+    default: return false;
     }
 }
 

@@ -31,8 +31,8 @@ QAccessible::State AccessiblePictureBox::state() const
     QAccessible::State state = QAccessibleWidget::state();
     if (state.invisible)
         return state;
-    const QRect own = widget()->geometry().marginsRemoved(QMargins(PictureWidget::kBorder, PictureWidget::kBorder,
-                                                                   PictureWidget::kBorder, PictureWidget::kBorder));
+    const QRect own = widget()->geometry().marginsRemoved(
+        QMargins(PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder));
     const QObjectList& siblings = widget()->parentWidget()->children();
     // Siblings later in the list are drawn over this one.
     for (qsizetype i = siblings.indexOf(widget()) + 1; i < siblings.size(); ++i) {

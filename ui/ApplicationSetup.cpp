@@ -15,7 +15,10 @@ namespace torvane::ui {
 
 namespace {
 
-QString family() { return QString::fromUtf8(form::kFontFamily.data(), static_cast<qsizetype>(form::kFontFamily.size())); }
+QString family()
+{
+    return QString::fromUtf8(form::kFontFamily.data(), static_cast<qsizetype>(form::kFontFamily.size()));
+}
 
 // Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
 const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};

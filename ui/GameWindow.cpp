@@ -30,22 +30,17 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
-    case Kind::PictureBox:
-        return new PictureWidget([name = row.picture] { return torvane::picture(name); }, parent);
+    case Kind::PictureBox: return new PictureWidget([name = row.picture] { return torvane::picture(name); }, parent);
     case Kind::TextBox: {
         auto* field = new QLineEdit(parent);
         field->setReadOnly(true); // the player never types into the game's fields
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return field;
     }
-    case Kind::CommandButton:
-        return new GraphicalButton(text(row.caption), parent);
-    case Kind::OptionButton:
-        return new QRadioButton(text(row.caption), parent);
-    case Kind::Frame:
-        return new QGroupBox(text(row.caption), parent);
-    case Kind::Timer:
-        return nullptr;
+    case Kind::CommandButton: return new GraphicalButton(text(row.caption), parent);
+    case Kind::OptionButton: return new QRadioButton(text(row.caption), parent);
+    case Kind::Frame: return new QGroupBox(text(row.caption), parent);
+    case Kind::Timer: return nullptr;
     }
     return nullptr;
 }

@@ -19,8 +19,8 @@ constexpr int kBevel = 2;
 constexpr int kPadding = 2;
 
 // Marks that may not begin a line: closing brackets, punctuation, the long-vowel bar, small kana.
-const QString kClosingMarks = QStringLiteral(
-    "！？、。，．・：；）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?,.:;)]}");
+const QString kClosingMarks =
+    QStringLiteral("！？、。，．・：；）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?,.:;)]}");
 
 bool isBlank(const QString& piece) { return piece.size() == 1 && piece.at(0).isSpace(); }
 bool isClosing(const QString& piece) { return kClosingMarks.contains(piece); }
@@ -143,8 +143,8 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
     for (const QString& line : lines) {
-        painter.drawText(QRect(textRect.left(), top, textRect.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop,
-                         line);
+        painter.drawText(
+            QRect(textRect.left(), top, textRect.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
         top += lineHeight;
     }
 }

@@ -37,10 +37,7 @@ double drift(std::uint64_t seed, double s, double amplitude)
     return amplitude * sum / 1.3;
 }
 
-double distance(Point a, Point b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
+double distance(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
 void stamp(Canvas& canvas, Point centre, double width, std::uint8_t colour)
 {
@@ -71,10 +68,7 @@ Point catmullRom(Point p0, Point p1, Point p2, Point p3, double t)
 
 } // namespace
 
-void dot(Canvas& canvas, const Brush& brush, Point at)
-{
-    stamp(canvas, at, brush.width, brush.colour);
-}
+void dot(Canvas& canvas, const Brush& brush, Point at) { stamp(canvas, at, brush.width, brush.colour); }
 
 void dots(Canvas& canvas, const Brush& brush, const Path& at)
 {
@@ -97,8 +91,8 @@ void stroke(Canvas& canvas, const Brush& brush, const Path& path)
     const double endY = closed ? drift(seedY, length, brush.wobble) - drift(seedY, 0, brush.wobble) : 0;
     auto place = [&](Point p, double s) {
         const double share = length > 0 ? s / length : 0;
-        return Point{p.x + drift(seedX, s, brush.wobble) - endX * share,
-                     p.y + drift(seedY, s, brush.wobble) - endY * share};
+        return Point{
+            p.x + drift(seedX, s, brush.wobble) - endX * share, p.y + drift(seedY, s, brush.wobble) - endY * share};
     };
 
     const double step = std::min(1.0, brush.width / 4);

@@ -9,7 +9,9 @@ namespace torvane::draw {
 class Canvas {
 public:
     Canvas(int width, int height, std::uint8_t ground = 0)
-        : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width * height), ground)
+        : m_width(width)
+        , m_height(height)
+        , m_pixels(static_cast<std::size_t>(width * height), ground)
     {
     }
 

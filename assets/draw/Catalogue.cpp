@@ -39,10 +39,7 @@ constexpr std::array<CatalogueEntry, 23> kPictures{{
 
 } // namespace
 
-std::span<const CatalogueEntry> catalogue()
-{
-    return kPictures;
-}
+std::span<const CatalogueEntry> catalogue() { return kPictures; }
 
 Canvas render(const CatalogueEntry& entry)
 {

@@ -20,10 +20,7 @@ double sine(double radians)
     return sum;
 }
 
-double cosine(double radians)
-{
-    return sine(radians + kPi / 2);
-}
+double cosine(double radians) { return sine(radians + kPi / 2); }
 
 Path shifted(Path path, double dx, double dy)
 {

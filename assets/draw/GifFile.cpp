@@ -23,8 +23,8 @@ void writeGif(const std::string& fileName, const Canvas& canvas, const Palette& 
 
     // 87a is what giflib writes as long as no extension block is added.
     EGifSetGifVersion(gif, false);
-    bool ok = map && EGifPutScreenDesc(gif, canvas.width(), canvas.height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, canvas.width(), canvas.height(), false, nullptr) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(gif, canvas.width(), canvas.height(), 8, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, canvas.width(), canvas.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<std::size_t>(canvas.width()));
     for (int y = 0; ok && y < canvas.height(); ++y) {
         line.assign(canvas.row(y), canvas.row(y) + canvas.width());

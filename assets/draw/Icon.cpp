@@ -57,8 +57,8 @@ void writeIcons(const std::string& directory)
     for (int size : kIconSizes) {
         const Canvas canvas = drawIcon(size);
         QImage image(size, size, QImage::Format_Indexed8);
-        image.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(0xFF, 0xFF, 0xFF), qRgb(0x00, 0xFF, 0xFF),
-                             qRgb(0x80, 0x80, 0x80)});
+        image.setColorTable(
+            {qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(0xFF, 0xFF, 0xFF), qRgb(0x00, 0xFF, 0xFF), qRgb(0x80, 0x80, 0x80)});
         for (int y = 0; y < size; ++y)
             std::copy_n(canvas.row(y), size, image.scanLine(y));
         const std::string file = directory + "/" + std::to_string(size) + ".png";

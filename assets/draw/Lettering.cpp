@@ -18,9 +18,9 @@ namespace torvane::draw {
 
 namespace {
 
-constexpr int kEm = 256;            // glyphs are thinned at this size, far above any use
+constexpr int kEm = 256;             // glyphs are thinned at this size, far above any use
 constexpr int kSpur = kEm * 7 / 100; // side branches shorter than a stroke's thickness are artefacts
-constexpr double kTolerance = 1.5;  // simplification, in font pixels
+constexpr double kTolerance = 1.5;   // simplification, in font pixels
 
 constexpr std::array<const char*, 2> kFontFiles = {
     "/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf",
@@ -34,7 +34,12 @@ constexpr std::array<int, 8> kDy = {-1, -1, 0, 1, 1, 1, 0, -1};
 // A one-bit image with a blank border, so neighbours never leave it.
 class Bitmap {
 public:
-    Bitmap(int width, int height) : m_width(width), m_height(height), m_bits(static_cast<std::size_t>(width * height)) {}
+    Bitmap(int width, int height)
+        : m_width(width)
+        , m_height(height)
+        , m_bits(static_cast<std::size_t>(width * height))
+    {
+    }
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool operator()(int x, int y) const
@@ -158,8 +163,8 @@ std::vector<Pixel> follow(const Bitmap& image, Pixel from, Pixel next, const std
             const Pixel candidate{current.x + kDx[k], current.y + kDy[k]};
             if (!image(candidate.x, candidate.y) || candidate == previous)
                 continue;
-            if (visited && (*visited)[static_cast<std::size_t>(candidate.y * image.width() + candidate.x)] &&
-                !(candidate == from))
+            if (visited && (*visited)[static_cast<std::size_t>(candidate.y * image.width() + candidate.x)]
+                && !(candidate == from))
                 continue;
             step = candidate;
             break;
@@ -393,8 +398,8 @@ std::vector<Path> centreLines(std::u8string_view text)
 
 } // namespace
 
-void letter(Canvas& canvas, std::u8string_view text, Box box, double brushWidth, std::uint8_t colour,
-            std::uint64_t seed)
+void letter(
+    Canvas& canvas, std::u8string_view text, Box box, double brushWidth, std::uint8_t colour, std::uint64_t seed)
 {
     const auto lines = centreLines(text);
     double left = std::numeric_limits<double>::max();

@@ -28,16 +28,16 @@ constexpr std::uint8_t cube(int red, int green, int blue)
 
 inline constexpr std::uint8_t kBlack = cube(0, 0, 0);
 inline constexpr std::uint8_t kWhite = cube(5, 5, 5);
-inline constexpr std::uint8_t kRed = cube(5, 0, 0);           // #FF0000
-inline constexpr std::uint8_t kLightRed = cube(5, 1, 1);      // #FF3333
-inline constexpr std::uint8_t kOrangeRed = cube(5, 1, 0);     // #FF3300
-inline constexpr std::uint8_t kCrimson = cube(5, 0, 1);       // #FF0033
-inline constexpr std::uint8_t kPinkRed = cube(5, 0, 2);       // #FF0066
-inline constexpr std::uint8_t kBlue = cube(0, 0, 5);          // #0000FF
-inline constexpr std::uint8_t kYellow = cube(5, 5, 0);        // #FFFF00
-inline constexpr std::uint8_t kSeaGreen = cube(2, 4, 3);      // #66CC99
-inline constexpr std::uint8_t kOchre = cube(4, 3, 1);         // #CC9933
-inline constexpr std::uint8_t kCyan = cube(1, 5, 5);          // #33FFFF
+inline constexpr std::uint8_t kRed = cube(5, 0, 0);       // #FF0000
+inline constexpr std::uint8_t kLightRed = cube(5, 1, 1);  // #FF3333
+inline constexpr std::uint8_t kOrangeRed = cube(5, 1, 0); // #FF3300
+inline constexpr std::uint8_t kCrimson = cube(5, 0, 1);   // #FF0033
+inline constexpr std::uint8_t kPinkRed = cube(5, 0, 2);   // #FF0066
+inline constexpr std::uint8_t kBlue = cube(0, 0, 5);      // #0000FF
+inline constexpr std::uint8_t kYellow = cube(5, 5, 0);    // #FFFF00
+inline constexpr std::uint8_t kSeaGreen = cube(2, 4, 3);  // #66CC99
+inline constexpr std::uint8_t kOchre = cube(4, 3, 1);     // #CC9933
+inline constexpr std::uint8_t kCyan = cube(1, 5, 5);      // #33FFFF
 // Entries the variant palette changes: #8484FF and #FFFF06 there, #3333FF and #FFFF33 elsewhere.
 inline constexpr std::uint8_t kLavender = cube(1, 1, 5);
 inline constexpr std::uint8_t kStarYellow = cube(5, 5, 1);

@@ -47,7 +47,7 @@ void writePreviews(const std::string& directory, const std::vector<DrawnPicture>
         const std::string base = directory + "/" + pictures[i].name;
         save(image, base + ".png");
         save(image.scaled(image.width() * 4, image.height() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-             base + "@4x.png");
+            base + "@4x.png");
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         painter.drawImage(kGap + column * cell, kGap + row * (200 + kGap), image);

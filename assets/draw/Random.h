@@ -8,7 +8,10 @@ namespace torvane::draw {
 // splitmix64; the integer-to-real mapping is our own so no library version can change it.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint64_t next()
     {

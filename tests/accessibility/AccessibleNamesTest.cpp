@@ -36,7 +36,8 @@ protected:
             QWidget* widget = m_window.widget(row.element);
             if (widget == nullptr || !widget->isVisible())
                 continue;
-            EXPECT_TRUE(isJapanese(nameOf(widget))) << moment << ": " << row.name << " is named " << nameOf(widget).toStdString();
+            EXPECT_TRUE(isJapanese(nameOf(widget)))
+                << moment << ": " << row.name << " is named " << nameOf(widget).toStdString();
             EXPECT_TRUE(isJapanese(descriptionOf(widget)))
                 << moment << ": " << row.name << " is described as " << descriptionOf(widget).toStdString();
         }
@@ -70,7 +71,7 @@ struct Spoken {
 
 void PrintTo(const Spoken& s, std::ostream* out) { *out << form::row(s.element).name; }
 
-class SpokenAs : public AccessibleNames, public testing::WithParamInterface<Spoken> {};
+class SpokenAs : public AccessibleNames, public testing::WithParamInterface<Spoken> { };
 
 TEST_P(SpokenAs, ItsNameAndDescription)
 {
@@ -80,19 +81,16 @@ TEST_P(SpokenAs, ItsNameAndDescription)
 }
 
 // Buttons and options are named by their captions and described by their tooltips; pictures by what they show.
-INSTANTIATE_TEST_SUITE_P(
-    Elements, SpokenAs,
+INSTANTIATE_TEST_SUITE_P(Elements, SpokenAs,
     testing::Values(Spoken{E::やるぜ, "いくぜ！", "テンキーの「ピリオド」でもいくぜ！"},
-                    Spoken{E::ぐう, "ぐう", "テンキー１でも「ぐう」だぜ！"},
-                    Spoken{E::ぱあ, "ぱあ", "テンキー３でも「ぱあ」だぜ！"},
-                    Spoken{E::Option2, "わたし", "じぶんのよびかた"},
-                    Spoken{E::Frame1, "じぶんのよびかた", "じぶんのよびかたをえらぶ"},
-                    Spoken{E::TextWin, "かち", "かったかず"}, Spoken{E::TextLose, "まけ", "まけたかず"},
-                    Spoken{E::Title, "タイトル", "ゲームのなまえ「Torvane」"},
-                    Spoken{E::Left1, "あいての「ぐー」", "あいてのて"},
-                    Spoken{E::Right1, "じぶんの「ぐう」", "じぶんのて"}, Spoken{E::Win, "かち", "しょうぶのけっか"},
-                    Spoken{E::End3, "大勝利", "とどめ"}, Spoken{E::Left4, "あいての最期", "とどめのあとのあいて"},
-                    Spoken{E::Ore, "おれ", "じぶん"}, Spoken{E::Teki, "てき", "あいて"}));
+        Spoken{E::ぐう, "ぐう", "テンキー１でも「ぐう」だぜ！"},
+        Spoken{E::ぱあ, "ぱあ", "テンキー３でも「ぱあ」だぜ！"}, Spoken{E::Option2, "わたし", "じぶんのよびかた"},
+        Spoken{E::Frame1, "じぶんのよびかた", "じぶんのよびかたをえらぶ"}, Spoken{E::TextWin, "かち", "かったかず"},
+        Spoken{E::TextLose, "まけ", "まけたかず"}, Spoken{E::Title, "タイトル", "ゲームのなまえ「Torvane」"},
+        Spoken{E::Left1, "あいての「ぐー」", "あいてのて"}, Spoken{E::Right1, "じぶんの「ぐう」", "じぶんのて"},
+        Spoken{E::Win, "かち", "しょうぶのけっか"}, Spoken{E::End3, "大勝利", "とどめ"},
+        Spoken{E::Left4, "あいての最期", "とどめのあとのあいて"}, Spoken{E::Ore, "おれ", "じぶん"},
+        Spoken{E::Teki, "てき", "あいて"}));
 
 TEST_F(AccessibleNames, TheTauntButtonIsNamedByTheCaptionItShows)
 {

@@ -31,10 +31,7 @@ constexpr std::array<LongVowel, 2> kLongVowels{{
     {"Left3", QRect(26, 142, 82, 58), QRect(108, 164, 64, 22)},
 }};
 
-void PrintTo(const LongVowel& word, std::ostream* out)
-{
-    *out << word.picture;
-}
+void PrintTo(const LongVowel& word, std::ostream* out) { *out << word.picture; }
 
 struct Component {
     std::vector<QPoint> pixels;
@@ -94,11 +91,11 @@ bool near(const Component& mark, const Component& bar)
 
 std::string describe(const QRect& r)
 {
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-           std::to_string(r.y());
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
+        + std::to_string(r.y());
 }
 
-class LongVowelBar : public ::testing::TestWithParam<LongVowel> {};
+class LongVowelBar : public ::testing::TestWithParam<LongVowel> { };
 
 TEST_P(LongVowelBar, HasOnlyTheWordsOwnStrokesNearIt)
 {
@@ -125,6 +122,6 @@ TEST_P(LongVowelBar, HasOnlyTheWordsOwnStrokesNearIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpponentHands, LongVowelBar, ::testing::ValuesIn(kLongVowels),
-                         [](const auto& info) { return std::string(info.param.picture); });
+    [](const auto& info) { return std::string(info.param.picture); });
 
 } // namespace

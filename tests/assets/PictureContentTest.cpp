@@ -55,10 +55,7 @@ constexpr std::array<Content, 23> kContents{{
     {"Teki", 100, 50, {kWhite, kBlack, kNone, kNone, kNone, kNone}},
 }};
 
-void PrintTo(const Content& content, std::ostream* out)
-{
-    *out << content.name;
-}
+void PrintTo(const Content& content, std::ostream* out) { *out << content.name; }
 
 std::string hex(QRgb colour)
 {
@@ -75,7 +72,7 @@ std::map<QRgb, int> census(const QImage& image)
     return counts;
 }
 
-class PictureContent : public ::testing::TestWithParam<Content> {};
+class PictureContent : public ::testing::TestWithParam<Content> { };
 
 TEST_P(PictureContent, CoversItsWholeAreaAtItsSize)
 {
@@ -104,8 +101,8 @@ TEST_P(PictureContent, ShowsExactlyItsColoursOnItsGround)
         shown.insert(hex(colour));
     EXPECT_EQ(shown, wanted);
 
-    const auto ground = std::max_element(counts.begin(), counts.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto ground = std::max_element(
+        counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_EQ(hex(ground->first), hex(expected.colours[0])) << "the most frequent colour is the ground";
 
     // What the shared colour table would show in place of #8484FF and #FFFF06.
@@ -113,10 +110,10 @@ TEST_P(PictureContent, ShowsExactlyItsColoursOnItsGround)
     EXPECT_FALSE(counts.contains(0xFFFF33)) << "decoded with the wrong colour table";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PictureContent, ::testing::ValuesIn(kContents),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, PictureContent, ::testing::ValuesIn(kContents), [](const auto& info) { return std::string(info.param.name); });
 
-class ApplicationIcon : public ::testing::TestWithParam<int> {};
+class ApplicationIcon : public ::testing::TestWithParam<int> { };
 
 // Each size is drawn on its own: a white pane, a cyan title bar and a grey shadow on a clear ground.
 TEST_P(ApplicationIcon, IsAWindowDrawnAtItsOwnSize)

@@ -21,20 +21,32 @@ struct Expected {
 };
 
 constexpr std::array<Expected, 23> kPictures{{
-    {"Title", 300, 200, false}, {"Ikuze", 300, 200, false}, {"Aiko", 300, 200, false},
-    {"Win", 300, 200, true},    {"Lose", 300, 200, true},   {"End1", 300, 200, false},
-    {"End2", 300, 200, true},   {"End3", 300, 200, false},  {"End4", 300, 200, false},
-    {"Left1", 200, 200, false}, {"Left2", 200, 200, false}, {"Left3", 200, 200, false},
-    {"Left4", 200, 200, false}, {"Right1", 200, 200, false}, {"Right2", 200, 200, false},
-    {"Right3", 200, 200, false}, {"Right4", 200, 200, false}, {"Right5", 200, 200, false},
-    {"Ore", 100, 50, false},    {"Watasi", 100, 50, false}, {"Mi", 100, 50, false},
-    {"Wasi", 100, 50, false},   {"Teki", 100, 50, false},
+    {"Title", 300, 200, false},
+    {"Ikuze", 300, 200, false},
+    {"Aiko", 300, 200, false},
+    {"Win", 300, 200, true},
+    {"Lose", 300, 200, true},
+    {"End1", 300, 200, false},
+    {"End2", 300, 200, true},
+    {"End3", 300, 200, false},
+    {"End4", 300, 200, false},
+    {"Left1", 200, 200, false},
+    {"Left2", 200, 200, false},
+    {"Left3", 200, 200, false},
+    {"Left4", 200, 200, false},
+    {"Right1", 200, 200, false},
+    {"Right2", 200, 200, false},
+    {"Right3", 200, 200, false},
+    {"Right4", 200, 200, false},
+    {"Right5", 200, 200, false},
+    {"Ore", 100, 50, false},
+    {"Watasi", 100, 50, false},
+    {"Mi", 100, 50, false},
+    {"Wasi", 100, 50, false},
+    {"Teki", 100, 50, false},
 }};
 
-void PrintTo(const Expected& picture, std::ostream* out)
-{
-    *out << picture.name;
-}
+void PrintTo(const Expected& picture, std::ostream* out) { *out << picture.name; }
 
 // 6×6×6 cube with green slowest, black beyond 215; the variant changes entries 47 and 211.
 std::vector<std::uint8_t> expectedColourTable(bool variant)
@@ -61,12 +73,9 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-int word(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    return bytes[at] | (bytes[at + 1] << 8);
-}
+int word(const std::vector<std::uint8_t>& bytes, std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 
-class PictureFile : public ::testing::TestWithParam<Expected> {};
+class PictureFile : public ::testing::TestWithParam<Expected> { };
 
 TEST_P(PictureFile, HasTheOneFixedGif87aLayout)
 {
@@ -81,7 +90,7 @@ TEST_P(PictureFile, HasTheOneFixedGif87aLayout)
     EXPECT_EQ(bytes[11], 0) << "background index";
     EXPECT_EQ(bytes[12], 0) << "aspect ratio";
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 13, bytes.begin() + 13 + 768),
-              expectedColourTable(picture.variantPalette));
+        expectedColourTable(picture.variantPalette));
 
     // An extension block (0x21) here would make it GIF89a material; only the image may follow.
     std::size_t at = 13 + 768;
@@ -121,8 +130,8 @@ TEST_P(PictureFile, DecodesAtItsSizeWithItsOwnColourTable)
             ASSERT_LT(image.pixelIndex(x, y), 216) << "at " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PictureFile, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, PictureFile, ::testing::ValuesIn(kPictures), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureLibrary, AnUnknownNameGivesANullImage)
 {

@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     outcome.moment = argv[1];
     const int code = torvane::runGame(1, argv);
     std::printf("closed at %s: %s, exit code %d, %d game timer ticks after the close\n", outcome.moment.c_str(),
-                outcome.closed ? "yes" : "never reached", code, outcome.ticksAfterClose);
+        outcome.closed ? "yes" : "never reached", code, outcome.ticksAfterClose);
     if (!outcome.closed || outcome.ticksAfterClose != 0)
         return 3;
     return code;

@@ -37,8 +37,8 @@ protected:
         const double wins = TextToNumber(s.TextWin.Text), losses = TextToNumber(s.TextLose.Text);
         const double winsBefore = TextToNumber(m_before.TextWin.Text);
         const double lossesBefore = TextToNumber(m_before.TextLose.Text);
-        const bool onePoint = (wins - winsBefore) + (losses - lossesBefore) <= 1 && wins >= winsBefore
-                              && losses >= lossesBefore;
+        const bool onePoint =
+            (wins - winsBefore) + (losses - lossesBefore) <= 1 && wins >= winsBefore && losses >= lossesBefore;
         const bool finisherScore = wins == 100 && losses == 0;
         const bool reset = winsBefore == 100 && lossesBefore == 0 && wins == 0 && losses == 0;
         if (broken.empty() && !onePoint && !finisherScore && !reset)

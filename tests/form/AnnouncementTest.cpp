@@ -20,8 +20,14 @@ protected:
         event();
         return form::announcement(before, d.screen);
     }
-    std::string click(Button b) { return said([&] { d.click(b); }); }
-    std::string tick(TimerId t) { return said([&] { d.tick(t); }); }
+    std::string click(Button b)
+    {
+        return said([&] { d.click(b); });
+    }
+    std::string tick(TimerId t)
+    {
+        return said([&] { d.tick(t); });
+    }
 
     // Ticks the roulette silently until the opponent shows `hand`.
     void rouletteTo(int hand)
@@ -68,16 +74,21 @@ TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaptio
         d.playRound(3, 1); // four losses
     d.click(Button::やるぜ);
     rouletteTo(3);
-    EXPECT_EQ(click(Button::ぐう), "あいて「ぱー」、じぶん「ぐう」でまけ。かち0、まけ5。「むかつくぜころす！！」ボタン、テンキーの「０」でもころすぜ！");
+    EXPECT_EQ(click(Button::ぐう),
+        "あいて「ぱー」、じぶん「ぐう」でまけ。かち0、まけ5。「むかつくぜころす！！」ボタン、テンキーの「０」でもころす"
+        "ぜ！");
     EXPECT_EQ(tick(TimerId::MukaTimer), "") << "blinking changes only a colour";
     d.click(Button::やるぜ);
     rouletteTo(1);
-    EXPECT_EQ(click(Button::ぐう), "あいて「ぐー」、じぶん「ぐう」であいこ。かち0、まけ5") << "still showing, same caption";
+    EXPECT_EQ(click(Button::ぐう), "あいて「ぐー」、じぶん「ぐう」であいこ。かち0、まけ5")
+        << "still showing, same caption";
     for (int i = 0; i < 9; ++i)
         d.playRound(2, 1);
     d.click(Button::やるぜ);
     rouletteTo(2);
-    EXPECT_EQ(click(Button::ぐう), "あいて「ちょき」、じぶん「ぐう」でかち。かち10、まけ5。「よわっちいころす！！」ボタン、テンキーの「０」でもころすぜ！");
+    EXPECT_EQ(click(Button::ぐう),
+        "あいて「ちょき」、じぶん「ぐう」でかち。かち10、まけ5。「よわっちいころす！！」ボタン、テンキーの「０」でもこ"
+        "ろすぜ！");
 }
 
 TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartClearsTheScore)
@@ -85,8 +96,8 @@ TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartCl
     for (int i = 0; i < 5; ++i)
         d.playRound(2, 1);
     EXPECT_EQ(click(Button::mukaoption), "とどめ！じぶんのすごむ顔");
-    const char* steps[] = {"ばくだん", "ばくはつ", "あいての最期、じぶんのわらう顔", "大勝利", "",
-                           "完。かち100、まけ0", "タイトル"};
+    const char* steps[] = {
+        "ばくだん", "ばくはつ", "あいての最期、じぶんのわらう顔", "大勝利", "", "完。かち100、まけ0", "タイトル"};
     for (const char* step : steps)
         EXPECT_EQ(tick(TimerId::KillTimer), step);
     EXPECT_EQ(click(Button::やるぜ), "かち0、まけ0。いくぜ！");

@@ -1,6 +1,6 @@
 // The one dispatch every caller shares: which events reach a handler, and what each adds to it.
-#include "Bindings.h"
 #include "Form.h"
+#include "Bindings.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ TEST(FormClick, AnOptionSelectsItselfAloneInItsFrameBeforeItsHandlerRuns)
             form.click(clicked);
             for (Element option : kOptions) {
                 const bool selected = (form.screen().*std::get<OptionButton Screen::*>(binding(option).member)).Value;
-                EXPECT_EQ(selected, option == clicked) << row(option).name << " after " << row(before).name
-                                                       << " then " << row(clicked).name;
+                EXPECT_EQ(selected, option == clicked)
+                    << row(option).name << " after " << row(before).name << " then " << row(clicked).name;
             }
         }
     }
@@ -83,7 +83,8 @@ TEST(ScriptedPlayer, StopsTheRouletteOnTheWantedHandAndChooses)
             EXPECT_TRUE((s.*PlayerHands[static_cast<std::size_t>(hand - 1)]).Visible);
             EXPECT_EQ(s.Timer1.Interval, 0);
             const bool draw = opponent == hand;
-            const bool won = (opponent == 1 && hand == 3) || (opponent == 2 && hand == 1) || (opponent == 3 && hand == 2);
+            const bool won =
+                (opponent == 1 && hand == 3) || (opponent == 2 && hand == 1) || (opponent == 3 && hand == 2);
             EXPECT_EQ(s.Aiko.Visible, draw) << opponent << " against " << hand;
             EXPECT_EQ(s.Win.Visible, won) << opponent << " against " << hand;
         }

@@ -1,8 +1,8 @@
 // Torvane tests — the window at the device pixel ratio given by QT_SCALE_FACTOR, read on its pixels.
+#include "BuiltInPictures.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
-#include "BuiltInPictures.h"
 #include "Runtime.h"
 
 #include <QImage>
@@ -68,7 +68,7 @@ protected:
     {
         const QWidget* widget = m_window.widget(box);
         return QRect(widget->mapTo(&m_window, QPoint(ui::PictureWidget::kBorder, ui::PictureWidget::kBorder)),
-                     widget->size() - QSize(2 * ui::PictureWidget::kBorder, 2 * ui::PictureWidget::kBorder));
+            widget->size() - QSize(2 * ui::PictureWidget::kBorder, 2 * ui::PictureWidget::kBorder));
     }
 
     const qreal m_ratio = expectedRatio();
@@ -78,10 +78,7 @@ protected:
 
 std::string nameOf(E element) { return std::string(form::row(element).name); }
 
-QImage decoded(E box)
-{
-    return torvane::picture(form::row(box).picture).convertToFormat(QImage::Format_RGB32);
-}
+QImage decoded(E box) { return torvane::picture(form::row(box).picture).convertToFormat(QImage::Format_RGB32); }
 
 TEST_F(HiDpiTest, TheWholeWindowScalesByTheRatio)
 {
@@ -116,8 +113,8 @@ void expectPictureShown(const QImage& window, const QImage& picture, QRect area,
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
             const QRgb colour = window.pixel(x, y);
-            ASSERT_TRUE(own.contains(colour)) << name << " shows a colour of its own making at device pixel " << x
-                                              << "," << y;
+            ASSERT_TRUE(own.contains(colour))
+                << name << " shows a colour of its own making at device pixel " << x << "," << y;
             // Nearest neighbour: the colour is that of a picture pixel under this device pixel.
             const int px = static_cast<int>((x + 0.5) / ratio) - area.left();
             const int py = static_cast<int>((y + 0.5) / ratio) - area.top();
@@ -125,8 +122,8 @@ void expectPictureShown(const QImage& window, const QImage& picture, QRect area,
             for (int ny = std::max(0, py - 1); ny <= std::min(picture.height() - 1, py + 1); ++ny)
                 for (int nx = std::max(0, px - 1); nx <= std::min(picture.width() - 1, px + 1); ++nx)
                     near = near || picture.pixel(nx, ny) == colour;
-            ASSERT_TRUE(near) << name << " device pixel " << x << "," << y << " is not from picture pixel " << px
-                              << "," << py;
+            ASSERT_TRUE(near) << name << " device pixel " << x << "," << y << " is not from picture pixel " << px << ","
+                              << py;
         }
     }
 }
@@ -159,12 +156,13 @@ TEST_F(HiDpiTest, PictureBordersStaySunkenTwoPixelsWide)
     };
     const Side sides[] = {
         {QRect(box.left(), middle, 1, 1), QRect(box.left() + 1, middle, 1, 1), palette.color(QPalette::Dark),
-         palette.color(QPalette::Shadow)},
+            palette.color(QPalette::Shadow)},
         {QRect(box.right(), middle, 1, 1), QRect(box.right() - 1, middle, 1, 1), palette.color(QPalette::Light),
-         palette.color(QPalette::Midlight)},
+            palette.color(QPalette::Midlight)},
     };
     for (const Side& side : sides) {
-        for (const auto& [logical, shade] : {std::pair{side.outer, side.outerShade}, std::pair{side.inner, side.innerShade}}) {
+        for (const auto& [logical, shade] :
+            {std::pair{side.outer, side.outerShade}, std::pair{side.inner, side.innerShade}}) {
             const QRect device = devicePixelsWithin(logical);
             for (int x = device.left(); x <= device.right(); ++x)
                 EXPECT_EQ(window.pixel(x, device.top()), shade.rgb()) << "device column " << x;
@@ -172,7 +170,7 @@ TEST_F(HiDpiTest, PictureBordersStaySunkenTwoPixelsWide)
     }
     // Between the picture and the ground outside the box lie only the border's shades.
     const std::set<QRgb> shades{palette.color(QPalette::Dark).rgb(), palette.color(QPalette::Shadow).rgb(),
-                                palette.color(QPalette::Light).rgb(), palette.color(QPalette::Midlight).rgb()};
+        palette.color(QPalette::Light).rgb(), palette.color(QPalette::Midlight).rgb()};
     const QRect band = devicePixelsWithin(QRect(box.left(), middle, 2, 1));
     for (int x = band.left(); x <= band.right(); ++x)
         EXPECT_TRUE(shades.contains(window.pixel(x, band.top()))) << "device column " << x;

@@ -29,7 +29,7 @@ void global(void*, wl_registry* registry, std::uint32_t name, const char* interf
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
 }
 
-void globalRemove(void*, wl_registry*, std::uint32_t) {}
+void globalRemove(void*, wl_registry*, std::uint32_t) { }
 
 const wl_registry_listener kRegistryListener{global, globalRemove};
 

@@ -38,8 +38,8 @@ public:
     // Clicks option n (1 to 4), which selects it and clears the others.
     void clickOption(int n)
     {
-        static constexpr std::array<form::Element, 4> kOptions{Button::Option1, Button::Option2, Button::Option3,
-                                                               Button::Option4};
+        static constexpr std::array<form::Element, 4> kOptions{
+            Button::Option1, Button::Option2, Button::Option3, Button::Option4};
         form.click(kOptions[static_cast<std::size_t>(n - 1)]);
     }
 

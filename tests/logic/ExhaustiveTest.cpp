@@ -66,8 +66,8 @@ bool isStart(const PlayerEvent& e)
 
 bool isTaunt(const Screen& before, const PlayerEvent& e)
 {
-    return (e.kind == PlayerEvent::Click && e.which == 4) ||
-           (e.kind == PlayerEvent::Key && e.which == kKeypad0 && before.mukaoption.Visible);
+    return (e.kind == PlayerEvent::Click && e.which == 4)
+        || (e.kind == PlayerEvent::Key && e.which == kKeypad0 && before.mukaoption.Visible);
 }
 
 // `after` with the listed fields put back as they were `before`.
@@ -116,8 +116,8 @@ std::string brokenFinisherLength(const Screen& start)
         if (!d.tick(TimerId::KillTimer))
             return "the finisher stopped after " + std::to_string(tick - 1) + " ticks";
         if (d.screen.Title.Visible != (tick == 7))
-            return "the title card " + std::string(tick == 7 ? "missing" : "shown") + " after finisher tick " +
-                   std::to_string(tick);
+            return "the title card " + std::string(tick == 7 ? "missing" : "shown") + " after finisher tick "
+                + std::to_string(tick);
     }
     return finisherRuns(d.screen) ? "the finisher runs on after its seventh tick" : "";
 }
@@ -210,8 +210,8 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         if (!finisherRuns(before) && !rouletteRuns(before)) {
             if (!rouletteRuns(after) || !after.Ikuze.Visible || cardsShown(after) != 0)
                 return "a start did not begin the roulette on a clear board";
-            if (after.Left4.Visible || after.Right5.Visible || after.End1.Visible || after.End2.Visible ||
-                after.End3.Visible || after.End4.Visible)
+            if (after.Left4.Visible || after.Right5.Visible || after.End1.Visible || after.End2.Visible
+                || after.End3.Visible || after.End4.Visible)
                 return "a start left a finisher picture on screen";
             for (auto button : HandButtons) {
                 if ((after.*button).BackColor != Pink)
@@ -222,17 +222,18 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
             restore(rest, before, {&Screen::Timer1});
             restoreColours(rest, before);
             restore(rest, before, kCards);
-            restore(rest, before, {&Screen::Ikuze, &Screen::Left4, &Screen::Right5, &Screen::End1, &Screen::End2,
-                                      &Screen::End3, &Screen::End4});
+            restore(rest, before,
+                {&Screen::Ikuze, &Screen::Left4, &Screen::Right5, &Screen::End1, &Screen::End2, &Screen::End3,
+                    &Screen::End4});
         }
     } else if (isTaunt(before, e) && !rouletteRuns(before)) {
         if (!finisherRuns(after) || after.Form.FinisherStep != 0 || after.MukaTimer.Interval != 0)
             return "the taunt press did not start the finisher";
-        if (after.mukaoption.Visible || after.やるぜ.Visible || after.ぐう.Visible || after.ちょき.Visible ||
-            after.ぱあ.Visible)
+        if (after.mukaoption.Visible || after.やるぜ.Visible || after.ぐう.Visible || after.ちょき.Visible
+            || after.ぱあ.Visible)
             return "the taunt press left a button on screen";
-        if (cardsShown(after) != 0 || after.Ikuze.Visible || shown(after, OpponentHands) != 0 ||
-            shown(after, PlayerHands) != 0 || !after.Right4.Visible)
+        if (cardsShown(after) != 0 || after.Ikuze.Visible || shown(after, OpponentHands) != 0
+            || shown(after, PlayerHands) != 0 || !after.Right4.Visible)
             return "the taunt press left a card or a hand on screen";
         if (std::string broken = brokenFinisherLength(after); !broken.empty())
             return broken;
@@ -258,8 +259,8 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         if (shown(after, OpponentHands) != bitOf(hand))
             return "the opponent does not show the counter's hand alone";
         const int player = shown(after, PlayerHands), kept = 7 & ~bitOf(hand) & ~bitOf(previous);
-        if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0 ||
-            (player & kept) != (shown(before, PlayerHands) & kept))
+        if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0
+            || (player & kept) != (shown(before, PlayerHands) & kept))
             return "the player's side did not move from the previous hand to the counter's";
         rest.Text1.Text = before.Text1.Text;
         restore(rest, before, kHandPictures);
@@ -284,8 +285,9 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
             (rest.*button).Visible = (before.*button).Visible;
         restore(rest, before, kHandPictures);
-        restore(rest, before, {&Screen::Title, &Screen::Left4, &Screen::Right4, &Screen::Right5, &Screen::End1,
-                                  &Screen::End2, &Screen::End3, &Screen::End4});
+        restore(rest, before,
+            {&Screen::Title, &Screen::Left4, &Screen::Right4, &Screen::Right5, &Screen::End1, &Screen::End2,
+                &Screen::End3, &Screen::End4});
     }
     if (!(rest == before))
         return "the event changed what it must leave alone";
@@ -305,17 +307,18 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
     std::set<std::string> captions;
     std::set<int> finisherSteps, options;
     const int bound = boundFromEnvironment();
-    const Exploration run = explore(bound, brokenState, [&](const Screen& before, const PlayerEvent& e, const Screen& after) {
-        if (chosenHand(e) != 0 && rouletteRuns(before))
-            judged.insert({after.Text1.Text.str()[0] - '0', chosenHand(e)});
-        if (after.mukaoption.Visible)
-            captions.insert(after.mukaoption.Caption);
-        if (finisherRuns(before) && e.kind == PlayerEvent::Tick && e.which == 2)
-            finisherSteps.insert(before.Form.FinisherStep + 1);
-        if (e.kind == PlayerEvent::Option)
-            options.insert(e.which);
-        return brokenRule(before, e, after);
-    });
+    const Exploration run =
+        explore(bound, brokenState, [&](const Screen& before, const PlayerEvent& e, const Screen& after) {
+            if (chosenHand(e) != 0 && rouletteRuns(before))
+                judged.insert({after.Text1.Text.str()[0] - '0', chosenHand(e)});
+            if (after.mukaoption.Visible)
+                captions.insert(after.mukaoption.Caption);
+            if (finisherRuns(before) && e.kind == PlayerEvent::Tick && e.which == 2)
+                finisherSteps.insert(before.Form.FinisherStep + 1);
+            if (e.kind == PlayerEvent::Option)
+                options.insert(e.which);
+            return brokenRule(before, e, after);
+        });
     std::printf("reachable states: %zu, transitions: %zu, greatest depth: %d, time: %.2f s (score bound %d)\n",
         run.states, run.transitions, run.depth, run.seconds, bound);
     if (!run.failure.empty())

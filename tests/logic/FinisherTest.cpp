@@ -31,9 +31,9 @@ protected:
         static const std::pair<PictureBox Screen::*, const char*> kNames[] = {{&Screen::Title, "Title"},
             {&Screen::Ikuze, "Ikuze"}, {&Screen::Aiko, "Aiko"}, {&Screen::Win, "Win"}, {&Screen::Lose, "Lose"},
             {&Screen::End1, "End1"}, {&Screen::End2, "End2"}, {&Screen::End3, "End3"}, {&Screen::End4, "End4"},
-            {&Screen::Left1, "Left1"}, {&Screen::Left2, "Left2"}, {&Screen::Left3, "Left3"},
-            {&Screen::Left4, "Left4"}, {&Screen::Right1, "Right1"}, {&Screen::Right2, "Right2"},
-            {&Screen::Right3, "Right3"}, {&Screen::Right4, "Right4"}, {&Screen::Right5, "Right5"}};
+            {&Screen::Left1, "Left1"}, {&Screen::Left2, "Left2"}, {&Screen::Left3, "Left3"}, {&Screen::Left4, "Left4"},
+            {&Screen::Right1, "Right1"}, {&Screen::Right2, "Right2"}, {&Screen::Right3, "Right3"},
+            {&Screen::Right4, "Right4"}, {&Screen::Right5, "Right5"}};
         if ((s.*picture).Visible == visible)
             return "";
         for (auto [member, name] : kNames)
@@ -142,7 +142,7 @@ TEST_F(Finisher, SevenStepsFromTheTauntToTheTitleCard)
     for (auto button : HandButtons)
         EXPECT_EQ((s.*button).BackColor, vbButtonFace);
     EXPECT_EQ(s.やるぜ.BackColor, Pink); // kept from the last judged round
-    EXPECT_FALSE(s.mukaoption.Visible); // no judge ran: the 100-point gap raises nothing
+    EXPECT_FALSE(s.mukaoption.Visible);  // no judge ran: the 100-point gap raises nothing
     EXPECT_FALSE(d.tick(TimerId::KillTimer));
 }
 

@@ -85,8 +85,8 @@ TEST(Keyboard, EveryOtherKeyDoesNothing)
 
 TEST(Pronoun, EachOptionShowsItsLabelAloneAndTouchesNothingElse)
 {
-    PictureBox Screen::* const labels[] = {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
-    OptionButton Screen::* const options[] = {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4};
+    PictureBox Screen::*const labels[] = {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
+    OptionButton Screen::*const options[] = {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4};
     Driver d;
     d.playRound(1, 3);
     for (int chosen : {2, 4, 3, 1, 3}) {

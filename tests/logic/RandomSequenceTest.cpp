@@ -17,7 +17,7 @@ namespace {
 
 struct Event {
     enum Kind { Click, Option, Key, Tick } kind;
-    int which = 0;           // button, option number or timer
+    int which = 0; // button, option number or timer
     std::uint16_t keyCode = 0;
     std::uint16_t shift = 0;
 };
@@ -42,22 +42,27 @@ Event randomEvent(std::mt19937_64& rng)
 {
     const std::uint64_t r = rng();
     switch (r % 16) {
-    case 0: case 1: case 2: case 3: case 4:
-        return {Event::Click, static_cast<int>(r % 16)};
-    case 5:
-        return {Event::Option, static_cast<int>((r >> 8) % 4) + 1};
-    case 6: case 7: {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4: return {Event::Click, static_cast<int>(r % 16)};
+    case 5: return {Event::Option, static_cast<int>((r >> 8) % 4) + 1};
+    case 6:
+    case 7: {
         static const std::uint16_t keypad[] = {kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypadDecimal};
         const bool anyKey = (r >> 8) % 3 == 0;
         const auto code = anyKey ? static_cast<std::uint16_t>(r >> 16) : keypad[(r >> 16) % 5];
         return {Event::Key, 0, code, static_cast<std::uint16_t>((r >> 40) % 8)};
     }
-    case 8: case 9: case 10: case 11: case 12:
-        return {Event::Tick, 0};
-    case 13: case 14:
-        return {Event::Tick, 2};
-    default:
-        return {Event::Tick, 1};
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: return {Event::Tick, 0};
+    case 13:
+    case 14: return {Event::Tick, 2};
+    default: return {Event::Tick, 1};
     }
 }
 
@@ -73,8 +78,8 @@ void apply(Driver& d, const Event& e)
 
 bool isJudgingEvent(const Screen& before, const Event& e)
 {
-    const bool hand = (e.kind == Event::Click && e.which >= 1 && e.which <= 3) ||
-                      (e.kind == Event::Key && e.keyCode >= kKeypad1 && e.keyCode <= kKeypad3);
+    const bool hand = (e.kind == Event::Click && e.which >= 1 && e.which <= 3)
+        || (e.kind == Event::Key && e.keyCode >= kKeypad1 && e.keyCode <= kKeypad3);
     return hand && before.Timer1.Interval != 0;
 }
 
@@ -97,7 +102,8 @@ std::string brokenRule(const Screen& before, const Event& e, const Screen& after
     const bool step6 = e.kind == Event::Tick && e.which == 2 && s.Form.FinisherStep == 6;
     if (step6 && s.TextWin.Text == "100" && s.TextLose.Text == "0")
         return "";
-    const bool start = (e.kind == Event::Click && e.which == 0) || (e.kind == Event::Key && e.keyCode == kKeypadDecimal);
+    const bool start =
+        (e.kind == Event::Click && e.which == 0) || (e.kind == Event::Key && e.keyCode == kKeypadDecimal);
     if (start && before.KillTimer.Interval == 0 && winsBefore == 100 && lossesBefore == 0 && wins == 0 && losses == 0)
         return "";
     return "the score changed outside the judge, step 6 and the 100-to-0 reset";
@@ -152,8 +158,8 @@ TEST(RandomSequence, EveryRuleHoldsAfterEveryEvent)
             std::ostringstream steps;
             for (const Event& e : shrink(events))
                 steps << "\n  " << describe(e);
-            FAIL() << "seed " << seed << ": " << rule << " after event " << failed << "; shortest sequence:"
-                   << steps.str();
+            FAIL() << "seed " << seed << ": " << rule << " after event " << failed
+                   << "; shortest sequence:" << steps.str();
         }
         Driver d;
         for (const Event& e : events) {

@@ -27,7 +27,7 @@ struct JudgeCase {
     const char* losses;
 };
 
-class Judge : public ::testing::TestWithParam<JudgeCase> {};
+class Judge : public ::testing::TestWithParam<JudgeCase> { };
 
 TEST_P(Judge, ShowsTheCardAndCountsOneOnItsSide)
 {
@@ -79,8 +79,8 @@ TEST_F(Round, StartSetsTheBoard)
     EXPECT_TRUE(s.Teki.Visible);
 
     // After each kind of result, so that the card and the hidden Ikuze have something to undo.
-    for (auto [opponent, player, card] : {std::tuple{1, 1, &Screen::Aiko}, std::tuple{1, 2, &Screen::Lose},
-             std::tuple{1, 3, &Screen::Win}}) {
+    for (auto [opponent, player, card] :
+        {std::tuple{1, 1, &Screen::Aiko}, std::tuple{1, 2, &Screen::Lose}, std::tuple{1, 3, &Screen::Win}}) {
         d.playRound(opponent, player);
         ASSERT_TRUE((s.*card).Visible);
         ASSERT_FALSE(s.Ikuze.Visible);
@@ -99,7 +99,7 @@ TEST_F(Round, StartSetsTheBoard)
 TEST(JudgeEveryDigit, TheOpponentsHandIsTheCountersAtTheMoment)
 {
     // Card for opponent hand (row) against player hand (column), rock, scissors, paper.
-    PictureBox Screen::* const cards[3][3] = {
+    PictureBox Screen::*const cards[3][3] = {
         {&Screen::Aiko, &Screen::Lose, &Screen::Win},
         {&Screen::Win, &Screen::Aiko, &Screen::Lose},
         {&Screen::Lose, &Screen::Win, &Screen::Aiko},
@@ -222,7 +222,7 @@ struct TauntCase {
     const char* caption;
 };
 
-class Taunt : public ::testing::TestWithParam<TauntCase> {};
+class Taunt : public ::testing::TestWithParam<TauntCase> { };
 
 TEST_P(Taunt, AppearsOnlyWhenTheGapPassesFour)
 {
@@ -237,11 +237,11 @@ TEST_P(Taunt, AppearsOnlyWhenTheGapPassesFour)
 }
 
 INSTANTIATE_TEST_SUITE_P(GapLimits, Taunt,
-    ::testing::Values(TauntCase{"3", "0", 1, 3, false, ""},                      // +4
-        TauntCase{"4", "0", 1, 3, true, "よわっちいころす！！"},                 // +5
-        TauntCase{"0", "3", 1, 2, false, ""},                                    // -4
-        TauntCase{"0", "4", 1, 2, true, "むかつくぜころす！！"},                 // -5
-        TauntCase{"12", "10", 1, 2, false, ""}));                                // +1
+    ::testing::Values(TauntCase{"3", "0", 1, 3, false, ""},      // +4
+        TauntCase{"4", "0", 1, 3, true, "よわっちいころす！！"}, // +5
+        TauntCase{"0", "3", 1, 2, false, ""},                    // -4
+        TauntCase{"0", "4", 1, 2, true, "むかつくぜころす！！"}, // -5
+        TauntCase{"12", "10", 1, 2, false, ""}));                // +1
 
 TEST_F(Round, TheTauntFollowsTheGapAcrossRoundsAndSurvivesADraw)
 {

@@ -23,8 +23,8 @@ inline std::string brokenStateRule(const Screen& s)
     if (s.mukaoption.Visible != (s.MukaTimer.Interval != 0))
         return "taunt button shown and blinking disagree";
     const bool finisher = s.KillTimer.Interval != 0;
-    if (s.やるぜ.Visible == finisher || s.ぐう.Visible == finisher || s.ちょき.Visible == finisher ||
-        s.ぱあ.Visible == finisher)
+    if (s.やるぜ.Visible == finisher || s.ぐう.Visible == finisher || s.ちょき.Visible == finisher
+        || s.ぱあ.Visible == finisher)
         return "the four buttons are not hidden exactly while the finisher runs";
     if (s.Timer1.Interval != 0 && (!s.Ikuze.Visible || s.Aiko.Visible || s.Win.Visible || s.Lose.Visible))
         return "roulette running without the round-start card alone";

@@ -36,11 +36,24 @@ struct PlayerEvent {
 
 // The five game keys and keypad 4, which does nothing.
 inline constexpr std::array<PlayerEvent, 18> kPlayerEvents{{
-    {PlayerEvent::Click, 0}, {PlayerEvent::Click, 1}, {PlayerEvent::Click, 2}, {PlayerEvent::Click, 3},
-    {PlayerEvent::Click, 4}, {PlayerEvent::Option, 1}, {PlayerEvent::Option, 2}, {PlayerEvent::Option, 3},
-    {PlayerEvent::Option, 4}, {PlayerEvent::Key, kKeypad0}, {PlayerEvent::Key, kKeypad1}, {PlayerEvent::Key, kKeypad2},
-    {PlayerEvent::Key, kKeypad3}, {PlayerEvent::Key, kKeypadDecimal}, {PlayerEvent::Key, 100}, {PlayerEvent::Tick, 0},
-    {PlayerEvent::Tick, 1}, {PlayerEvent::Tick, 2},
+    {PlayerEvent::Click, 0},
+    {PlayerEvent::Click, 1},
+    {PlayerEvent::Click, 2},
+    {PlayerEvent::Click, 3},
+    {PlayerEvent::Click, 4},
+    {PlayerEvent::Option, 1},
+    {PlayerEvent::Option, 2},
+    {PlayerEvent::Option, 3},
+    {PlayerEvent::Option, 4},
+    {PlayerEvent::Key, kKeypad0},
+    {PlayerEvent::Key, kKeypad1},
+    {PlayerEvent::Key, kKeypad2},
+    {PlayerEvent::Key, kKeypad3},
+    {PlayerEvent::Key, kKeypadDecimal},
+    {PlayerEvent::Key, 100},
+    {PlayerEvent::Tick, 0},
+    {PlayerEvent::Tick, 1},
+    {PlayerEvent::Tick, 2},
 }};
 
 // In the order of the Button enum.
@@ -55,7 +68,7 @@ inline bool isAvailable(const Screen& s, const PlayerEvent& e)
     case PlayerEvent::Option:
     case PlayerEvent::Key: return true;
     case PlayerEvent::Tick: {
-        const Timer Screen::* const timers[] = {&Screen::Timer1, &Screen::MukaTimer, &Screen::KillTimer};
+        const Timer Screen::*const timers[] = {&Screen::Timer1, &Screen::MukaTimer, &Screen::KillTimer};
         return (s.*timers[e.which]).Interval != 0;
     }
     }
@@ -80,8 +93,8 @@ namespace packing {
 
 inline constexpr std::array<PictureBox Screen::*, 23> kPictures{&Screen::Title, &Screen::Ikuze, &Screen::Aiko,
     &Screen::Win, &Screen::Lose, &Screen::End1, &Screen::End2, &Screen::End3, &Screen::End4, &Screen::Left1,
-    &Screen::Left2, &Screen::Left3, &Screen::Left4, &Screen::Teki, &Screen::Right1, &Screen::Right2,
-    &Screen::Right3, &Screen::Right4, &Screen::Right5, &Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
+    &Screen::Left2, &Screen::Left3, &Screen::Left4, &Screen::Teki, &Screen::Right1, &Screen::Right2, &Screen::Right3,
+    &Screen::Right4, &Screen::Right5, &Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi};
 inline constexpr std::array<TextBox Screen::*, 3> kTextBoxes{&Screen::TextWin, &Screen::TextLose, &Screen::Text1};
 inline constexpr std::array<OptionButton Screen::*, 4> kOptions{
     &Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4};
@@ -117,7 +130,10 @@ public:
     StateKey key{};
 
     Bits() = default;
-    explicit Bits(const StateKey& packed) : key(packed) {}
+    explicit Bits(const StateKey& packed)
+        : key(packed)
+    {
+    }
 
     void put(std::uint64_t value, int bits)
     {
@@ -157,8 +173,7 @@ inline bool encode(const Screen& s, StateKey& key)
         bits.put(code, 16);
     }
     const std::string& digit = s.Text1.Text.str();
-    if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9' || s.Text1.HelpContextID < 0 ||
-        s.Text1.HelpContextID > 3)
+    if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9' || s.Text1.HelpContextID < 0 || s.Text1.HelpContextID > 3)
         return false;
     bits.put(static_cast<std::uint64_t>(digit[0] - '0'), 4);
     bits.put(static_cast<std::uint64_t>(s.Text1.HelpContextID), 2);
@@ -247,8 +262,7 @@ inline Exploration explore(int bound, const StateCheck& brokenState, const Trans
     std::vector<std::uint32_t> slots(std::size_t{1} << 16, kEmpty);
     auto slotOf = [&slots, &keys](const StateKey& key) {
         std::size_t i = (key[0] * 0x9E3779B97F4A7C15u ^ key[1] * 0xC2B2AE3D27D4EB4Fu) >> 17;
-        for (i &= slots.size() - 1; slots[i] != kEmpty && keys[slots[i]] != key; i = (i + 1) & (slots.size() - 1)) {
-        }
+        for (i &= slots.size() - 1; slots[i] != kEmpty && keys[slots[i]] != key; i = (i + 1) & (slots.size() - 1)) { }
         return i;
     };
     auto insert = [&](const StateKey& key) {

@@ -21,7 +21,7 @@ void PrintTo(const KeyCase& c, std::ostream* out)
          << std::dec << " -> " << c.keyCode;
 }
 
-class KeyMapTest : public testing::TestWithParam<KeyCase> {};
+class KeyMapTest : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(KeyMapTest, GivesTheGamesKeyCode)
 {
@@ -31,8 +31,7 @@ TEST_P(KeyMapTest, GivesTheGamesKeyCode)
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 constexpr Qt::KeyboardModifiers kShiftedKeypad = Qt::KeypadModifier | Qt::ShiftModifier;
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyMapTest,
+INSTANTIATE_TEST_SUITE_P(Keys, KeyMapTest,
     testing::Values(
         // NumLock on.
         KeyCase{Qt::Key_0, kKeypad, 96}, KeyCase{Qt::Key_1, kKeypad, 97}, KeyCase{Qt::Key_2, kKeypad, 98},

@@ -1,9 +1,9 @@
 // Torvane tests — the game played in its window: what the widgets, pixels and timers show.
+#include "Runtime.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
 #include "Pixels.h"
-#include "Runtime.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -212,7 +212,7 @@ struct KeypadForms {
     std::uint32_t scissorsKeysym = 0;
 };
 
-class KeypadWhileAnOptionHasFocus : public RuntimeTest, public testing::WithParamInterface<KeypadForms> {};
+class KeypadWhileAnOptionHasFocus : public RuntimeTest, public testing::WithParamInterface<KeypadForms> { };
 
 // The game sees the key first; the focused option must not also move or change the choice.
 TEST_P(KeypadWhileAnOptionHasFocus, PlaysTheGameAndLeavesTheOptionAlone)
@@ -238,15 +238,12 @@ TEST_P(KeypadWhileAnOptionHasFocus, PlaysTheGameAndLeavesTheOptionAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(NumLock, KeypadWhileAnOptionHasFocus,
-                         testing::Values(KeypadForms{"on", Qt::Key_Period, Qt::Key_2},
-                                         KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
-                                         KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
-                                         // Wayland: the keysym, and no keypad flag.
-                                         KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier,
-                                                     0xffae, 0xffb2},
-                                         KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier,
-                                                     0xff9f, 0xff99}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(KeypadForms{"on", Qt::Key_Period, Qt::Key_2}, KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
+        KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
+        // Wayland: the keysym, and no keypad flag.
+        KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, 0xffae, 0xffb2},
+        KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, 0xff9f, 0xff99}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, SpaceStillPressesTheFocusedButton)
 {

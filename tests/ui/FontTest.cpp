@@ -40,10 +40,9 @@ TEST_P(FontTest, IsTheStandInAtItsPixelSize)
 
 // 15.75, 18, 21.75 and 27.75 points at 96 dots per inch.
 INSTANTIATE_TEST_SUITE_P(Texts, FontTest,
-                         testing::Values(TextSize{"Frame1", 21}, TextSize{"Option1", 24}, TextSize{"Option4", 24},
-                                         TextSize{"mukaoption", 37}, TextSize{"TextWin", 37},
-                                         TextSize{"TextLose", 37}, TextSize{"Text1", 29}, TextSize{"やるぜ", 29},
-                                         TextSize{"ぐう", 29}, TextSize{"ちょき", 29}, TextSize{"ぱあ", 29}));
+    testing::Values(TextSize{"Frame1", 21}, TextSize{"Option1", 24}, TextSize{"Option4", 24},
+        TextSize{"mukaoption", 37}, TextSize{"TextWin", 37}, TextSize{"TextLose", 37}, TextSize{"Text1", 29},
+        TextSize{"やるぜ", 29}, TextSize{"ぐう", 29}, TextSize{"ちょき", 29}, TextSize{"ぱあ", 29}));
 
 // A character missing from the stand-in would be drawn from some other face, or as a box.
 TEST(FontCoverage, TheStandInHasEveryCharacterTheWindowShows)

@@ -1,7 +1,7 @@
 // Torvane tests — graphical buttons: a flat face of the exact colour, the caption wrapped to it.
+#include "GraphicalButton.h"
 #include "ApplicationSetup.h"
 #include "GameWindow.h"
-#include "GraphicalButton.h"
 #include "Pixels.h"
 
 #include <QFontMetrics>
@@ -22,7 +22,7 @@ struct WrapCase {
 
 void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.caption << " in the width of " << c.widthOf; }
 
-class WrapTest : public testing::TestWithParam<WrapCase> {};
+class WrapTest : public testing::TestWithParam<WrapCase> { };
 
 TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
 {
@@ -35,13 +35,12 @@ TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
     EXPECT_EQ(lines, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, WrapTest,
-    testing::Values(WrapCase{"いくぜ！", "いくぜ！", {"いくぜ！"}},              // fits: one line
-                    WrapCase{"あいうあいう", "あいう", {"あいう", "あいう"}},    // between any two characters
-                    WrapCase{"あいう！", "あいう", {"あい", "う！"}},            // no line opens with a closing mark
-                    WrapCase{"あいう」、え", "あいうx", {"あい", "う」、え"}},  // nor with a run of them
-                    WrapCase{"ab cd", "ab c", {"ab", "cd"}}));                  // at a blank, which is dropped
+INSTANTIATE_TEST_SUITE_P(Captions, WrapTest,
+    testing::Values(WrapCase{"いくぜ！", "いくぜ！", {"いくぜ！"}}, // fits: one line
+        WrapCase{"あいうあいう", "あいう", {"あいう", "あいう"}},   // between any two characters
+        WrapCase{"あいう！", "あいう", {"あい", "う！"}},           // no line opens with a closing mark
+        WrapCase{"あいう」、え", "あいうx", {"あい", "う」、え"}},  // nor with a run of them
+        WrapCase{"ab cd", "ab c", {"ab", "cd"}}));                  // at a blank, which is dropped
 
 class ButtonFixture : public testing::Test {
 protected:
@@ -74,9 +73,12 @@ struct CaptionCase {
     int lines;
 };
 
-void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.button << " captioned " << (c.caption ? c.caption : "as built"); }
+void PrintTo(const CaptionCase& c, std::ostream* out)
+{
+    *out << c.button << " captioned " << (c.caption ? c.caption : "as built");
+}
 
-class CaptionTest : public ButtonFixture, public testing::WithParamInterface<CaptionCase> {};
+class CaptionTest : public ButtonFixture, public testing::WithParamInterface<CaptionCase> { };
 
 // The caption's ink, on the pixels: wholly on the face and in as many bands as lines.
 TEST_P(CaptionTest, InkLiesOnTheFaceInItsLines)
@@ -103,10 +105,9 @@ TEST_P(CaptionTest, InkLiesOnTheFaceInItsLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CaptionTest,
-                         testing::Values(CaptionCase{"mukaoption", "むかつくぜころす！！", 2},
-                                         CaptionCase{"mukaoption", "よわっちいころす！！", 2},
-                                         CaptionCase{"やるぜ", nullptr, 1}, CaptionCase{"ぐう", nullptr, 1},
-                                         CaptionCase{"ちょき", nullptr, 1}, CaptionCase{"ぱあ", nullptr, 1}));
+    testing::Values(CaptionCase{"mukaoption", "むかつくぜころす！！", 2},
+        CaptionCase{"mukaoption", "よわっちいころす！！", 2}, CaptionCase{"やるぜ", nullptr, 1},
+        CaptionCase{"ぐう", nullptr, 1}, CaptionCase{"ちょき", nullptr, 1}, CaptionCase{"ぱあ", nullptr, 1}));
 
 TEST_F(ButtonFixture, SpacePressesAFocusedButton)
 {

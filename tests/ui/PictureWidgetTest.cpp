@@ -29,7 +29,7 @@ QImage render(QWidget& widget, qreal ratio)
     return target;
 }
 
-class PictureWidgetTest : public testing::TestWithParam<int> {};
+class PictureWidgetTest : public testing::TestWithParam<int> { };
 
 TEST_P(PictureWidgetTest, ShowsThePictureUnscaledAndHardEdged)
 {

@@ -44,8 +44,8 @@ inline InkBands inkBands(const QImage& image, QRect area, QColor ground, int min
     auto isInk = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
-                   + std::abs(c.blue() - ground.blue())
-               > 96;
+            + std::abs(c.blue() - ground.blue())
+            > 96;
     };
     InkBands result;
     int lastInkRow = -1000;

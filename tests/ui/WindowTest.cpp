@@ -62,7 +62,7 @@ struct Placement {
 
 void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
 
-class PlacementTest : public WindowTest, public testing::WithParamInterface<Placement> {};
+class PlacementTest : public WindowTest, public testing::WithParamInterface<Placement> { };
 
 TEST_P(PlacementTest, StandsAtItsPixels)
 {
@@ -72,15 +72,13 @@ TEST_P(PlacementTest, StandsAtItsPixels)
 
 // Left edges of 8062, 3382, 8872 and 832 twips lie 7 twips past a pixel and take that pixel.
 INSTANTIATE_TEST_SUITE_P(Layout, PlacementTest,
-                         testing::Values(Placement{"Title", {224, 8, 304, 204}}, Placement{"Right1", {537, 8, 204, 204}},
-                                         Placement{"Right5", {536, 8, 204, 204}}, Placement{"Ikuze", {225, 8, 304, 204}},
-                                         Placement{"Left1", {8, 8, 204, 204}}, Placement{"Watasi", {591, 224, 104, 54}},
-                                         Placement{"Teki", {55, 224, 104, 54}}, Placement{"TextWin", {463, 232, 71, 46}},
-                                         Placement{"やるぜ", {200, 216, 353, 81}},
-                                         Placement{"mukaoption", {8, 304, 185, 105}},
-                                         Placement{"Frame1", {560, 288, 177, 121}},
-                                         Placement{"Option1", {568, 312, 105, 24}},
-                                         Placement{"Option4", {568, 384, 121, 20}}));
+    testing::Values(Placement{"Title", {224, 8, 304, 204}}, Placement{"Right1", {537, 8, 204, 204}},
+        Placement{"Right5", {536, 8, 204, 204}}, Placement{"Ikuze", {225, 8, 304, 204}},
+        Placement{"Left1", {8, 8, 204, 204}}, Placement{"Watasi", {591, 224, 104, 54}},
+        Placement{"Teki", {55, 224, 104, 54}}, Placement{"TextWin", {463, 232, 71, 46}},
+        Placement{"やるぜ", {200, 216, 353, 81}}, Placement{"mukaoption", {8, 304, 185, 105}},
+        Placement{"Frame1", {560, 288, 177, 121}}, Placement{"Option1", {568, 312, 105, 24}},
+        Placement{"Option4", {568, 384, 121, 20}}));
 
 TEST_F(WindowTest, OptionsStandInsideTheFrame)
 {
@@ -112,8 +110,9 @@ TEST_F(WindowTest, TabWalksTheElementsByTabIndex)
         QTest::keyClick(m_window.windowHandle(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(walk, (QStringList{u("ぐう"), u("ちょき"), u("ぱあ"), u("TextWin"), u("TextLose"), u("Option1"),
-                                 u("やるぜ"), u("ぐう")}));
+    EXPECT_EQ(walk,
+        (QStringList{
+            u("ぐう"), u("ちょき"), u("ぱあ"), u("TextWin"), u("TextLose"), u("Option1"), u("やるぜ"), u("ぐう")}));
 }
 
 // Which element covers which is decided by table order, not by the order they were shown in.

@@ -9,11 +9,9 @@ namespace {
 Path sparkle(Point centre, double reach, double waist)
 {
     const double side = reach * 0.75;
-    return {{centre.x, centre.y - reach},       {centre.x + waist, centre.y - waist},
-            {centre.x + side, centre.y},        {centre.x + waist, centre.y + waist},
-            {centre.x, centre.y + reach},       {centre.x - waist, centre.y + waist},
-            {centre.x - side, centre.y},        {centre.x - waist, centre.y - waist},
-            {centre.x, centre.y - reach}};
+    return {{centre.x, centre.y - reach}, {centre.x + waist, centre.y - waist}, {centre.x + side, centre.y},
+        {centre.x + waist, centre.y + waist}, {centre.x, centre.y + reach}, {centre.x - waist, centre.y + waist},
+        {centre.x - side, centre.y}, {centre.x - waist, centre.y - waist}, {centre.x, centre.y - reach}};
 }
 
 } // namespace

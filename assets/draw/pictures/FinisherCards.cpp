@@ -11,13 +11,9 @@ namespace {
 void stretchMark(Canvas& canvas, const Brush& brush, Point from, double length, double height)
 {
     stroke(canvas, brush,
-           curve({from,
-                  {from.x + length * 0.06, from.y - height * 0.65},
-                  {from.x + length * 0.16, from.y - height},
-                  {from.x + length * 0.27, from.y - height * 0.75},
-                  {from.x + length * 0.4, from.y - height * 0.25},
-                  {from.x + length * 0.65, from.y - height * 0.05},
-                  {from.x + length, from.y - height * 0.12}}));
+        curve({from, {from.x + length * 0.06, from.y - height * 0.65}, {from.x + length * 0.16, from.y - height},
+            {from.x + length * 0.27, from.y - height * 0.75}, {from.x + length * 0.4, from.y - height * 0.25},
+            {from.x + length * 0.65, from.y - height * 0.05}, {from.x + length, from.y - height * 0.12}}));
 }
 
 // A leaning exclamation mark: a wedge that narrows downward, and its dot.
@@ -40,7 +36,7 @@ void spark(Canvas& canvas, Point at, std::uint8_t colour, std::uint64_t seed)
         const double angle = k * 2 * kPi / 9 + 0.2;
         const double reach = (k % 2 == 0) ? 19 : 14;
         stroke(canvas, ray.withSeed(seed + static_cast<std::uint64_t>(k) + 1),
-               {{at.x + 10 * cosine(angle), at.y + 10 * sine(angle)},
+            {{at.x + 10 * cosine(angle), at.y + 10 * sine(angle)},
                 {at.x + reach * cosine(angle), at.y + reach * sine(angle)}});
     }
 }
@@ -62,8 +58,7 @@ void End1(Canvas& canvas)
     stroke(canvas, shine, arc(centre, 46, 44, 0.1, 0.85));
     dot(canvas, Brush{9, kWhite, 514}, {centre.x + 14, centre.y + 43});
 
-    stroke(canvas, Brush{7, kOchre, 515},
-           curve({{137, 62}, {142, 40}, {160, 28}, {182, 36}, {204, 40}, {224, 28}}));
+    stroke(canvas, Brush{7, kOchre, 515}, curve({{137, 62}, {142, 40}, {160, 28}, {182, 36}, {204, 40}, {224, 28}}));
     spark(canvas, {232, 24}, kRed, 516);
 
     letter(canvas, u8"ぽて", {6, 3, 92, 45}, 7, kBlack, 517);

@@ -39,10 +39,11 @@ void drawFlungFigure(Canvas& canvas, bool mirrored, std::uint8_t streak)
     stroke(canvas, ink.withSeed(305), at({{92, 58}, {108, 40}, {128, 38}}));
     stroke(canvas, ink.withSeed(306), at({{92, 70}, {112, 78}, {120, 98}}));
     // Head and body in one blob, lying along the line of flight.
-    blob(canvas, at(curve({{24, 50}, {30, 37}, {44, 33}, {58, 38}, {68, 45}, {84, 46}, {100, 53}, {104, 63}, {96, 73},
-                           {78, 77}, {62, 74}, {48, 72}, {32, 68}, {24, 50}},
-                          true)),
-         kWhite, ink.withSeed(307));
+    blob(canvas,
+        at(curve({{24, 50}, {30, 37}, {44, 33}, {58, 38}, {68, 45}, {84, 46}, {100, 53}, {104, 63}, {96, 73}, {78, 77},
+                     {62, 74}, {48, 72}, {32, 68}, {24, 50}},
+            true)),
+        kWhite, ink.withSeed(307));
     // One large eye, staring back at the blow.
     fillPolygon(canvas, at(ellipse({40, 52}, 6.5, 8.5, 0.3)), kBlack);
     // Motion lines curving beneath it.

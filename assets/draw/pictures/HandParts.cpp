@@ -20,15 +20,9 @@ Path fingerSides(Point base, double angle, double length, double width)
     };
     const double half = width / 2;
     const double tip = half * 0.9; // fingers narrow a little towards the tip
-    return {at(0, half),
-            at(length * 0.55, (half + tip) / 2),
-            at(length - tip, tip),
-            at(length - tip * 0.3, tip * 0.7),
-            at(length, 0),
-            at(length - tip * 0.3, -tip * 0.7),
-            at(length - tip, -tip),
-            at(length * 0.55, -(half + tip) / 2),
-            at(0, -half)};
+    return {at(0, half), at(length * 0.55, (half + tip) / 2), at(length - tip, tip), at(length - tip * 0.3, tip * 0.7),
+        at(length, 0), at(length - tip * 0.3, -tip * 0.7), at(length - tip, -tip), at(length * 0.55, -(half + tip) / 2),
+        at(0, -half)};
 }
 
 } // namespace
@@ -57,8 +51,8 @@ void addFinger(Path& outline, Point base, double angle, double length, double wi
         if (gap < width * 0.4) {
             // Two fingers side by side: one valley point, a little down towards the palm.
             const Point along{cosine(angle), sine(angle)};
-            outline.back() = {(last.x + sides.front().x) / 2 - along.x * 3,
-                              (last.y + sides.front().y) / 2 - along.y * 3};
+            outline.back() = {
+                (last.x + sides.front().x) / 2 - along.x * 3, (last.y + sides.front().y) / 2 - along.y * 3};
             sides.erase(sides.begin());
         }
     }
@@ -74,10 +68,7 @@ Path finger(Point base, double angle, double length, double width)
     return curve(outline, true);
 }
 
-void hand(Canvas& canvas, const Path& outline, const Brush& ink)
-{
-    hand(canvas, outline, {}, ink);
-}
+void hand(Canvas& canvas, const Path& outline, const Brush& ink) { hand(canvas, outline, {}, ink); }
 
 void hand(Canvas& canvas, const Path& outline, const Path& hidden, const Brush& ink)
 {
@@ -99,8 +90,8 @@ void scissorsHand(Canvas& canvas, const Pose& pose, double spread, double lean, 
     // The curled fingers' ends, and the thumb laid across them.
     stroke(canvas, ink.withSeed(ink.seed + 1), pose(curve({{26, 0}, {14, 4}, {6, 13}})));
     stroke(canvas, ink.withSeed(ink.seed + 2), pose(curve({{32, 19}, {20, 21}, {8, 25}})));
-    stroke(canvas, ink.withSeed(ink.seed + 3),
-           pose(curve({{-32, 16}, {-12, 14}, {4, 17}, {10, 25}, {5, 32}, {-4, 35}})));
+    stroke(
+        canvas, ink.withSeed(ink.seed + 3), pose(curve({{-32, 16}, {-12, 14}, {4, 17}, {10, 25}, {5, 32}, {-4, 35}})));
 }
 
 void openHand(Canvas& canvas, const Pose& pose, const Brush& ink)
@@ -118,7 +109,7 @@ void openHand(Canvas& canvas, const Pose& pose, const Brush& ink)
 }
 
 void radiate(Canvas& canvas, const Brush& brush, Point centre, double radiusX, double radiusY, double length,
-             std::initializer_list<double> angles)
+    std::initializer_list<double> angles)
 {
     // Drawn by hand, no two strokes start at quite the same distance or run quite as long.
     Random random(brush.seed);
@@ -136,11 +127,10 @@ void radiate(Canvas& canvas, const Brush& brush, Point centre, double radiusX, d
 void sparkle(Canvas& canvas, const Brush& brush, Point centre, double size)
 {
     const double waist = size * 0.18;
-    const Path star{{centre.x, centre.y - size},  {centre.x + waist, centre.y - waist},
-                    {centre.x + size * 0.85, centre.y}, {centre.x + waist, centre.y + waist},
-                    {centre.x, centre.y + size},  {centre.x - waist, centre.y + waist},
-                    {centre.x - size * 0.85, centre.y}, {centre.x - waist, centre.y - waist},
-                    {centre.x, centre.y - size}};
+    const Path star{{centre.x, centre.y - size}, {centre.x + waist, centre.y - waist},
+        {centre.x + size * 0.85, centre.y}, {centre.x + waist, centre.y + waist}, {centre.x, centre.y + size},
+        {centre.x - waist, centre.y + waist}, {centre.x - size * 0.85, centre.y}, {centre.x - waist, centre.y - waist},
+        {centre.x, centre.y - size}};
     fillPolygon(canvas, star, brush.colour);
     stroke(canvas, brush, star);
 }

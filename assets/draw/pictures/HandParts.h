@@ -45,7 +45,7 @@ void openHand(Canvas& canvas, const Pose& pose, const Brush& ink);
 
 // Short strokes pointing away from the centre at the given angles (degrees), each its own seed.
 void radiate(Canvas& canvas, const Brush& brush, Point centre, double radiusX, double radiusY, double length,
-             std::initializer_list<double> angles);
+    std::initializer_list<double> angles);
 
 // A four-pointed sparkle, solid in the brush's colour, `size` from its centre to a point.
 void sparkle(Canvas& canvas, const Brush& brush, Point centre, double size);

@@ -8,8 +8,8 @@ namespace torvane::draw::pictures {
 void Left1(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    radiate(canvas, Brush{7, kPinkRed, 300}, {100, 70}, 62, 58, 13,
-            {-160, -135, -110, -85, -40, -14, 12, 38, 150, 172});
+    radiate(
+        canvas, Brush{7, kPinkRed, 300}, {100, 70}, 62, 58, 13, {-160, -135, -110, -85, -40, -14, 12, 38, 150, 172});
 
     const Pose fist{{102, 68}, -22, 1.1};
     const Brush ink{7, kBlack, 310};

@@ -8,14 +8,14 @@ namespace torvane::draw::pictures {
 void Right1(Canvas& canvas)
 {
     canvas.fill(kWhite);
-    radiate(canvas, Brush{7, kPinkRed, 400}, {106, 80}, 82, 66, 14,
-            {-160, -135, -110, -85, -60, 160, 185, 210});
+    radiate(canvas, Brush{7, kPinkRed, 400}, {106, 80}, 82, 66, 14, {-160, -135, -110, -85, -60, 160, 185, 210});
     radiate(canvas, Brush{7, kPinkRed, 405}, {104, 80}, 104, 90, 11, {-40});
 
     const Brush ink{7, kBlack, 410};
-    hand(canvas, {{212, 102}, {176, 110}, {146, 125}, {96, 129}, {64, 121}, {56, 80}, {62, 40}, {86, 30},
-                  {104, 36}, {130, 46}, {170, 56}, {212, 60}},
-         ink.withSeed(411));
+    hand(canvas,
+        {{212, 102}, {176, 110}, {146, 125}, {96, 129}, {64, 121}, {56, 80}, {62, 40}, {86, 30}, {104, 36}, {130, 46},
+            {170, 56}, {212, 60}},
+        ink.withSeed(411));
     // The curled fingers, index at the top; their ends go on into the palm, each over the one above.
     const double knuckle[] = {40, 35, 39, 47};
     const double end[] = {112, 108, 104, 98};
@@ -23,11 +23,11 @@ void Right1(Canvas& canvas)
         const double x = knuckle[k];
         const double y = 42 + 23 * k;
         hand(canvas, {{end[k], y - 12}, {x + 14, y - 13}, {x, y}, {x + 14, y + 13}, {end[k], y + 12}},
-             ink.withSeed(412 + k));
+            ink.withSeed(412 + k));
     }
     // The thumb runs in from the arm along the top and presses its tip on the first two fingers.
     hand(canvas, {{214, 40}, {176, 33}, {132, 32}, {100, 38}, {86, 48}, {92, 60}, {120, 64}, {148, 62}, {164, 58}},
-         {{184, 72}, {214, 72}}, ink.withSeed(417));
+        {{184, 72}, {214, 72}}, ink.withSeed(417));
     stroke(canvas, ink.withSeed(418), curve({{100, 41}, {96, 48}, {100, 55}}));
 
     letter(canvas, u8"ぐ", {24, 142, 68, 56}, 7, kBlack, 419);
@@ -54,7 +54,7 @@ void Right3(Canvas& canvas)
     const Pose pose{{100, 82}, 0, 0.92};
     openHand(canvas, pose, Brush{7, kBlack, 430});
     radiate(canvas, Brush{7, kBlack, 432}, pose({0, -8}), 68, 61, 9,
-            {-168, -140, -112, -90, -68, -40, -12, 14, 40, 140, 166});
+        {-168, -140, -112, -90, -68, -40, -12, 14, 40, 140, 166});
     // The round voicing mark drawn on its own, so it stays an open ring.
     letter(canvas, u8"は", {28, 148, 62, 50}, 7, kBlack, 433);
     stroke(canvas, Brush{6, kBlack, 434}, ellipse({99, 152}, 7, 6.5));

@@ -8,8 +8,8 @@ namespace torvane::draw::pictures {
 namespace {
 
 // Win and Lose: the winner strikes up from below on its side, the loser flies off the other way.
-void result(Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_view word, std::uint8_t wordColour,
-            Box wordBox)
+void result(
+    Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_view word, std::uint8_t wordColour, Box wordBox)
 {
     auto at = [&](const Path& path) { return mirroredOnCard(path, mirrored); };
     const Brush ink{7, kBlack, 401};
@@ -26,9 +26,8 @@ void result(Canvas& canvas, bool mirrored, std::uint8_t streak, std::u8string_vi
     // Face: slanted dash eyes and a wide grin full of teeth.
     stroke(canvas, ink.withSeed(407), at({{220, 118}, {234, 126}}));
     stroke(canvas, ink.withSeed(408), at({{256, 126}, {270, 118}}));
-    stroke(canvas, ink.withSeed(409), at(curve({{214, 144}, {244, 140}, {274, 144}, {262, 166}, {244, 172}, {226, 166},
-                                                {214, 144}},
-                                               true)));
+    stroke(canvas, ink.withSeed(409),
+        at(curve({{214, 144}, {244, 140}, {274, 144}, {262, 166}, {244, 172}, {226, 166}, {214, 144}}, true)));
     stroke(canvas, Brush{4, kBlack, 410}, at(zigzag({220, 150}, {268, 150}, 5, -8)));
     stroke(canvas, Brush{4, kBlack, 411}, at(zigzag({226, 164}, {262, 164}, 4, 7)));
 
@@ -42,11 +41,12 @@ void fist(Canvas& canvas, bool mirrored, std::uint64_t seed)
     auto at = [&](const Path& path) { return mirroredOnCard(path, mirrored); };
     const Brush ink{7, kBlack, seed};
 
-    blob(canvas, at(curve({{-10, 118}, {40, 116}, {44, 96}, {62, 86}, {112, 86}, {128, 96}, {118, 110},
-                           {130, 120}, {120, 132}, {130, 143}, {120, 154}, {128, 166}, {112, 178}, {62, 180},
-                           {44, 168}, {40, 160}, {-10, 160}, {-10, 118}},
-                          true)),
-         kWhite, ink);
+    blob(canvas,
+        at(curve({{-10, 118}, {40, 116}, {44, 96}, {62, 86}, {112, 86}, {128, 96}, {118, 110}, {130, 120}, {120, 132},
+                     {130, 143}, {120, 154}, {128, 166}, {112, 178}, {62, 180}, {44, 168}, {40, 160}, {-10, 160},
+                     {-10, 118}},
+            true)),
+        kWhite, ink);
     // Wrist, the thumb folded over the top, and the lines between the curled fingers.
     stroke(canvas, ink.withSeed(seed + 1), at(curve({{42, 118}, {46, 140}, {42, 162}})));
     stroke(canvas, ink.withSeed(seed + 2), at(curve({{54, 120}, {76, 104}, {100, 104}, {116, 112}})));
@@ -67,7 +67,7 @@ void Ikuze(Canvas& canvas)
     stroke(canvas, ink.withSeed(104), curve({{84, 140}, {70, 166}, {56, 196}}));
     stroke(canvas, ink.withSeed(105), curve({{104, 140}, {118, 168}, {130, 196}}));
     blob(canvas, curve({{74, 86}, {94, 78}, {116, 86}, {112, 126}, {96, 146}, {76, 128}, {74, 86}}, true), kWhite,
-         ink.withSeed(106));
+        ink.withSeed(106));
     blob(canvas, {{66, 28}, {92, 22}, {116, 30}, {112, 72}, {88, 78}, {68, 70}, {66, 28}}, kWhite, ink.withSeed(107));
     stroke(canvas, ink.withSeed(108), {{76, 44}, {86, 45}});
     stroke(canvas, ink.withSeed(109), {{96, 46}, {106, 44}});
@@ -78,8 +78,8 @@ void Ikuze(Canvas& canvas)
     stroke(canvas, ink.withSeed(112), curve({{230, 92}, {248, 64}, {262, 30}}));
     stroke(canvas, ink.withSeed(113), curve({{200, 140}, {188, 168}, {176, 196}}));
     stroke(canvas, ink.withSeed(114), curve({{222, 140}, {238, 168}, {250, 196}}));
-    blob(canvas, curve({{192, 88}, {212, 80}, {234, 88}, {232, 126}, {212, 146}, {194, 128}, {192, 88}}, true),
-         kWhite, ink.withSeed(115));
+    blob(canvas, curve({{192, 88}, {212, 80}, {234, 88}, {232, 126}, {212, 146}, {194, 128}, {192, 88}}, true), kWhite,
+        ink.withSeed(115));
     blob(canvas, ellipse({213, 52}, 25, 24), kWhite, ink.withSeed(116));
     stroke(canvas, ink.withSeed(117), {{198, 46}, {207, 47}});
     stroke(canvas, ink.withSeed(118), {{219, 47}, {228, 46}});
