@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the game: one window, no command line.
 #include "RunGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the 23 pictures built into the program, looked up by the name of their picture box.
 #include "BuiltInPictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — the floor: plain Qt widgets of the window's kinds in its geometries.
 #include "BareWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — ends the event loop once the window has painted for the first time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the handlers a player drives most often.
 #include "Game.h"
 #include "KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — the floor for the roulette: a plain 40 ms timer swapping two pairs of
 // 200 × 200 boxes in the plain window.
 #include "ApplicationSetup.h"

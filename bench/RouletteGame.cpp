@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — the game's real window and timers: a round started with the keypad and
 // left running for the probe's ticks.
 #include "RunGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — runs every measurement several times and prints one table of medians,
 // each beside the plain-Qt floor measured in the same run.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the runtime around a handler: the call, and bringing the widgets in line with the state.
 #include "ApplicationSetup.h"
 #include "GameWindow.h"

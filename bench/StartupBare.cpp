@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — the floor's start-up: the plain window, ended right after its first paint.
 // With --stay it keeps running, for the idle measurement.
 #include "ApplicationSetup.h"

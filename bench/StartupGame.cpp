@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — the game's own start-up, ended right after the window's first paint.
 #include "FirstPaintQuit.h"
 #include "RunGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane bench — timing of a running 40 ms timer: CPU a tick, lateness, and what it repaints.
 #include "TickProbe.h"
 

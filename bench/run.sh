@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game in Release and prints the bench table: start-up, roulette, idle, handlers.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — what a screen reader says for each element: its name and description, in Japanese.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — what a screen reader says, unasked, after a handler has changed the screen.
 #include "Announcement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — which part of the game's state each element of the window shows, and its event.
 #pragma once
 

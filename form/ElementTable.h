@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the window's elements as constant data: one row each, in stacking order.
 #pragma once
 

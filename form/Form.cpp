@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the window's events as calls into the game: one handler per event, dispatched once for all.
 #include "Form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — a scripted player: start a round, run the roulette to a wanted hand, choose.
 #pragma once
 

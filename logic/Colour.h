@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — element colours as the game stores them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the conversions between stored text and numbers.
 #include "Conversions.h"
 

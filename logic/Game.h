@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — every rule of play, as handlers of the window's events.
 #pragma once
 

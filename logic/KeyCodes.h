@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the key codes the game's key handler acts on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the hand the roulette counter stands for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — every element property the game reads or writes, with its opening value.
 #pragma once
 

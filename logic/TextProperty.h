@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — a text field's Text, with the field's length limit.
 #pragma once
 

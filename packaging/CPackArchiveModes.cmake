@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack on the finished .deb: the ar members carry the umask in their modes; Debian's own are 0644.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(SIZE "${package}" size)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack on the staged files: mkdir leaves the umask in directory modes, the package must not.
 file(GLOB_RECURSE directories LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
 list(FILTER directories EXCLUDE REGEX "[;]")

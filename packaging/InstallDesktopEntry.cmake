@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the desktop entry naming the program by its installed path, so the menu finds it off PATH too.
 set(program "${CMAKE_INSTALL_PREFIX}/${TORVANE_GAMESDIR}/torvane")
 # A path with reserved characters is quoted and escaped as desktop entries require.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — Qt key presses as the key codes the game's key handler reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the whole program: the application, the window, the runtime and the event loop.
 #include "RunGame.h"
 

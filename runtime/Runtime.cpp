@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — runs the game in its window: events in, the game's state out to the widgets.
 #include "Runtime.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages a build needs, and only those that are missing.
 # `deps.sh play`: what the game needs to build and run; `deps.sh test` (the default): all of it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Remakes the README's pictures in docs/ from a scripted game played offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."

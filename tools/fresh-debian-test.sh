@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Proves the dependency list complete: a minimal Debian 12 (debootstrap minbase, plus git)
 # clones this repository's current commit and runs `bash tools/test.sh` in it.
 # Needs root and a few minutes; `fresh-debian-test.sh [folder]` keeps the system in folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Mutation pass over logic/: one small fault at a time, then the rules' tests.
 
 Copies the rules and their tests to a scratch folder, builds the rules-only

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Gives every source file a one-line licence header, or with --check lists those without one and fails.
 # The header is the file's first line, or its second after a #! line.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test, then the same tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the rules alone without Qt.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — keeps screen readers from hearing what nobody can follow: hidden text, the roulette's flicker.
 #pragma once
 

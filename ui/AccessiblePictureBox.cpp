@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — a picture box as a screen reader sees it: an image, named after what it shows.
 #include "AccessiblePictureBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the roles screen readers are given for the window itself and for its notices.
 #pragma once
 

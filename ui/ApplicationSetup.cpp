@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 

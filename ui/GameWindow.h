@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the game's one window, built from the element table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — a push button whose face is one flat colour, with its caption wrapped to the face.
 #pragma once
 

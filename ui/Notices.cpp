@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — the window's spoken notices: a screen reader voices each as it appears, wherever the focus is.
 #include "Notices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — a box showing one picture unscaled inside a sunken border.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the wobbly round brush and the shapes it strokes.
 #pragma once
 

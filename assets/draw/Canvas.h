@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — a picture as one palette index a pixel.
 #pragma once
 

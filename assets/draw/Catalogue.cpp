@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the table of all 23 pictures.
 #include "Catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — flat fills of outlines and of enclosed areas.
 #include "Fill.h"
 

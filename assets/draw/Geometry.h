@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — points, boxes and a sine that gives the same bits everywhere.
 #pragma once
 

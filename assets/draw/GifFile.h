@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — writes a picture as a plain GIF87a file.
 #pragma once
 

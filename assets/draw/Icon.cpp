@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the application icon: a plain window seen at a slant.
 #include "Icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — hand lettering: a font's glyphs thinned to centre lines and restroked.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the 256-colour table every picture carries, and colour names.
 #include "Palette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — PNG previews for looking at the pictures.
 #include "Preview.h"
 

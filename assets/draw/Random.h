@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — a seeded generator whose numbers are the same on every platform.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — draws the 23 pictures into GIF files, and the application icon into PNG files.
 #include "Catalogue.h"
 #include "GifFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — what a screen reader finds in the window: names, descriptions, values, roles.
 #include "BuiltInPictures.h"
 #include "ElementTable.h"

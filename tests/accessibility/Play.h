@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the game played in its window through the runtime, one step at a time.
 #pragma once
 

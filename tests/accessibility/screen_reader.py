@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Torvane tests — what a screen reader hears, over a real accessibility bus, as a game is played from the keypad.
 
 Runs inside a private X server and session bus (see screen_reader.sh); prints every notice heard.

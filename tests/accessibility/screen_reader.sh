@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a screen reader hears: the game in its own X server, session bus and accessibility bus.
 set -euo pipefail
 exec xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"

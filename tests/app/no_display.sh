@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without any display the game says in one sentence where to turn, and fails.
 set -euo pipefail
 game=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game in a real X server: its window appears with its caption and a 751 × 417 client area.
 set -euo pipefail
 game=$1

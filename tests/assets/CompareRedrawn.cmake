@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the drawing program into a fresh directory and compares every picture with the committed one.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${DRAW} ${OUT} RESULT_VARIABLE result)

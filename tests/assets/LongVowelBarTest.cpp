@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opponent's ぐー and ぱー: nothing but the word's own strokes stands near the long-vowel bar,
 // so no ray or dash reads as a second bar (ぐ二, ぱ二).
 #include "BuiltInPictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the player sees of each picture: its size, its ground and exactly its colours, every pixel painted.
 #include "BuildInfo.h"
 #include "BuiltInPictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 23 picture files: the exact GIF87a layout, and the library that serves them by name.
 #include "BuiltInPictures.h"
 

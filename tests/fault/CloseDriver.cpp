@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the game's own program, played with real keys and real timers up to one
 // moment, then closed as the window manager closes it. Passes when the program ends with
 // code 0 and no game timer ticks after the close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — every key with every modifier, and rapid clicks everywhere, through the real runtime.
 #include "WindowRules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — hours of play in simulated time through the real window, with memory kept flat.
 #include "WindowRules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the real window and runtime, and the rules its state and widgets must keep.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game, played through a whole finisher, writes no file, opens no socket but its display's,
 # and leaves its home and settings folders untouched.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — what a screen reader says, unasked, as a whole game is played: no Qt involved.
 #include "Announcement.h"
 #include "Driver.h"

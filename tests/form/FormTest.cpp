@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one dispatch every caller shares: which events reach a handler, and what each adds to it.
 #include "Form.h"
 #include "Bindings.h"

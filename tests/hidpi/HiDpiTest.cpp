@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the window at the device pixel ratio given by QT_SCALE_FACTOR, read on its pixels.
 #include "BuiltInPictures.h"
 #include "GameWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A keyboard for tests that behaves like hardware: the standard XKB keymap, evdev key codes,
 // and NumLock as a locked modifier. One keyboard stays on the seat for the whole run.
 // Commands on stdin, one a line, each answered "ok" once the compositor has it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11 twin of the virtual keyboard: real key codes through XTEST, NumLock as a locked
 // modifier, and screenshots of the whole screen as raw pixels. Commands on stdin, one a line,
 // each answered "ok" once the server has it:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game in a real display server, X11 (Xvfb) or native Wayland (headless sway): a round plays
 # from the keypad with NumLock on and with it off, keys coming with real key codes as from
 # hardware, and other keys change nothing.

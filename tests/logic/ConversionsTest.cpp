@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored-text conversions the score and the roulette counter depend on.
 #include "Conversions.h"
 #include "Roulette.h"

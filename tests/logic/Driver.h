@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — plays the game headless through the same dispatch the runtime uses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every state the player can reach within a score bound, and what the screen must mean in each.
 #include "ScreenRules.h"
 #include "StateSpace.h"

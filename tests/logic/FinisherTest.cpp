@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The blinking taunt button and the seven-step finisher it starts.
 #include "Driver.h"
 #include "KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad that mirrors the five buttons, and the pronoun options.
 #include "Driver.h"
 #include "KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random events, and the rules that must hold after every one of them.
 #include "Conversions.h"
 #include "Driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A round: the start button, the roulette, the hand buttons and the judge.
 #include "Driver.h"
 

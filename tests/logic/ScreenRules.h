@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — what must hold of the game's state after any event whatever.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — every state the player can reach, searched breadth-first from the opening.
 #pragma once
 

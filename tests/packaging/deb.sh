@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The .deb holds the whole installation, declares what it needs, tells one version everywhere, and runs from an unpacked root.
 set -euo pipefail
 package_dir=$1

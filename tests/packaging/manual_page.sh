@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The packaged manual page renders without a warning, as man shows it in a UTF-8 terminal.
 set -euo pipefail
 package_dir=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Two packagings of one build give the same bytes, whatever the umask, time zone and locale of the
 # packager, and every entry in the package is owned by root and dated at the last commit.
 set -euo pipefail

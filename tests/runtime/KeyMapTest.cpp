@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — which Qt key presses are the game's keypad keys.
 #include "KeyMap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the game played in its window: what the widgets, pixels and timers show.
 #include "Runtime.h"
 #include "GameWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — every text asks for the game's family and gets the installed stand-in.
 #include "GameWindow.h"
 

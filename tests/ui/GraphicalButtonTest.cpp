@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — graphical buttons: a flat face of the exact colour, the caption wrapped to it.
 #include "GraphicalButton.h"
 #include "ApplicationSetup.h"

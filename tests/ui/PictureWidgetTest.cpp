@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — a picture box shows its picture pixel for pixel inside a 2-pixel border.
 #include "PictureWidget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — reading what the window shows from its pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — GoogleTest inside a QApplication set up as the game sets it up.
 #include "ApplicationSetup.h"
 

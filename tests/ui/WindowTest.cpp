@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane tests — the window as built: caption, size, places, tab order and stacking.
 #include "GameWindow.h"
 #include "Pixels.h"

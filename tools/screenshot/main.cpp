@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
 #include "ApplicationSetup.h"
 #include "GameWindow.h"

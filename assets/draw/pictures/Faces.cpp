@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the finisher's faces and the opponent's fate.
 #include "Pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the finisher frames.
 #include "Pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the loser flung through the air, shared by Win, Lose and End2.
 #pragma once
 

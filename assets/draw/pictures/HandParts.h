@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the parts the six hand pictures share: fingers, rays, dashes, sparkles.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the pronoun labels beneath the player and the opponent's label.
 #include "Pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the opponent's rock, scissors and paper: smaller hands, facing the player.
 #include "HandParts.h"
 #include "Pictures.h"

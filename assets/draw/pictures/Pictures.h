@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — one description for each of the 23 pictures, grouped by kind.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the player's rock, scissors and paper: larger hands, reaching for the opponent.
 #include "HandParts.h"
 #include "Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Torvane drawing program — the round-start and result cards.
 #include "Pictures.h"
 
