@@ -111,7 +111,7 @@ TEST(JudgeEveryDigit, TheOpponentsHandIsTheCountersAtTheMoment)
             Driver d;
             d.click(やるぜ);
             d.ticks(TimerId::Timer1, digit);
-            d.click(static_cast<Button>(player));
+            d.click(form::handButton(player));
             const Screen& s = d.screen;
             EXPECT_TRUE((s.*cards[opponent - 1][player - 1]).Visible) << "digit " << digit << " hand " << player;
             EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1) << "digit " << digit << " hand " << player;

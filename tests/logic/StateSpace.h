@@ -57,9 +57,12 @@ inline constexpr std::array<PlayerEvent, 18> kPlayerEvents{{
     {PlayerEvent::Tick, 2},
 }};
 
-// In the order of the Button enum.
+// A click's `which` indexes these two, a tick's the timers.
+inline constexpr std::array<Button, 5> kButtonElements{
+    Button::やるぜ, Button::ぐう, Button::ちょき, Button::ぱあ, Button::mukaoption};
 inline constexpr std::array<CommandButton Screen::*, 5> kButtons{
     &Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ, &Screen::mukaoption};
+inline constexpr std::array<TimerId, 3> kTimerElements{TimerId::Timer1, TimerId::MukaTimer, TimerId::KillTimer};
 
 // Whether the player can produce `e` now: only a visible button takes a click, only a running timer ticks.
 inline bool isAvailable(const Screen& s, const PlayerEvent& e)
@@ -79,10 +82,10 @@ inline bool isAvailable(const Screen& s, const PlayerEvent& e)
 inline void apply(Driver& d, const PlayerEvent& e)
 {
     switch (e.kind) {
-    case PlayerEvent::Click: d.click(static_cast<Button>(e.which)); break;
+    case PlayerEvent::Click: d.click(kButtonElements[static_cast<std::size_t>(e.which)]); break;
     case PlayerEvent::Option: d.clickOption(e.which); break;
     case PlayerEvent::Key: d.key(static_cast<std::uint16_t>(e.which)); break;
-    case PlayerEvent::Tick: d.tick(static_cast<TimerId>(e.which)); break;
+    case PlayerEvent::Tick: d.tick(kTimerElements[static_cast<std::size_t>(e.which)]); break;
     }
 }
 
