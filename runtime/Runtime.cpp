@@ -143,10 +143,9 @@ void Runtime::apply()
                            if (before == nullptr || (before->*member).Caption != state.Caption) {
                                button->setText(toQString(state.Caption));
                                // A button without a caption would have no name at all; the table's name stands in.
-                               if (button->accessibleName().isEmpty() == state.Caption.empty()) {
-                                   const std::string standIn(form::accessibleText(element).name);
-                                   button->setAccessibleName(state.Caption.empty() ? toQString(standIn) : QString());
-                               }
+                               const std::string standIn(
+                                   state.Caption.empty() ? form::accessibleText(element).name : "");
+                               button->setAccessibleName(toQString(standIn));
                            }
                            if (before == nullptr || (before->*member).BackColor != state.BackColor)
                                button->setFace(faceColour(state.BackColor, *button));

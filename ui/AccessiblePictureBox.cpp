@@ -6,6 +6,17 @@
 
 namespace torvane::ui {
 
+namespace {
+
+// Where a box shows its picture: inside its border.
+QRect pictureArea(const QWidget& box)
+{
+    const int b = PictureWidget::kBorder;
+    return box.geometry().marginsRemoved(QMargins(b, b, b, b));
+}
+
+} // namespace
+
 AccessiblePictureBox::AccessiblePictureBox(QWidget* box)
     : QAccessibleWidget(box, QAccessible::Graphic)
 {
@@ -32,16 +43,14 @@ QAccessible::State AccessiblePictureBox::state() const
     QAccessible::State state = QAccessibleWidget::state();
     if (state.invisible)
         return state;
-    const QRect own = widget()->geometry().marginsRemoved(
-        QMargins(PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder));
+    const QRect own = pictureArea(*widget());
     const QObjectList& siblings = widget()->parentWidget()->children();
     // Siblings later in the list are drawn over this one.
     for (qsizetype i = siblings.indexOf(widget()) + 1; i < siblings.size(); ++i) {
         const auto* above = qobject_cast<const PictureWidget*>(siblings[i]);
         if (above == nullptr || !above->isVisible())
             continue;
-        const QRect covered = own.intersected(above->geometry().marginsRemoved(
-            QMargins(PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder, PictureWidget::kBorder)));
+        const QRect covered = own.intersected(pictureArea(*above));
         // Cards and hands of one place stand a pixel apart: all but such a sliver counts as covered.
         if (qint64(covered.width()) * covered.height() * 100 >= qint64(own.width()) * own.height() * 95) {
             state.offscreen = true;
@@ -54,10 +63,7 @@ QAccessible::State AccessiblePictureBox::state() const
 QString AccessiblePictureBox::imageDescription() const { return text(QAccessible::Description); }
 
 // The picture itself, inside the box's border.
-QSize AccessiblePictureBox::imageSize() const
-{
-    return widget()->size() - QSize(2 * PictureWidget::kBorder, 2 * PictureWidget::kBorder);
-}
+QSize AccessiblePictureBox::imageSize() const { return pictureArea(*widget()).size(); }
 
 QPoint AccessiblePictureBox::imagePosition() const
 {

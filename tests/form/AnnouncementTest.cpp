@@ -2,7 +2,7 @@
 // Torvane tests — what a screen reader says, unasked, as a whole game is played: no Qt involved.
 #include "Announcement.h"
 #include "Driver.h"
-#include "Roulette.h"
+#include "Player.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,8 @@ protected:
     // Ticks the roulette silently until the opponent shows `hand`.
     void rouletteTo(int hand)
     {
-        for (int i = 0; i < 9; ++i) {
-            EXPECT_EQ(tick(TimerId::Timer1), "") << "the roulette says nothing";
-            if (handOfCounter(d.screen.Text1.Text.str()) == hand)
-                return;
-        }
+        form::Player(d.form).rouletteTo(
+            hand, [&](const auto& event) { EXPECT_EQ(said(event), "") << "the roulette says nothing"; });
     }
 
     Driver d;
