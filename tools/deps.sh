@@ -15,7 +15,8 @@ relations() {
         inside { print }' "$1" | tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$' || true
 }
 
-if [ "${1:-test}" = play ]; then
+mode=${1:-test}
+if [ "$mode" = play ]; then
     # The game's build without its tests, and the fonts it shows; not the packaging tools.
     mapfile -t wanted < <({
         relations debian/control Build-Depends | grep -v '^debhelper-compat'
@@ -23,7 +24,7 @@ if [ "${1:-test}" = play ]; then
     })
     wanted+=(build-essential ninja-build)
     profile=(-P nocheck)
-elif [ "$1" = package ]; then
+elif [ "$mode" = package ]; then
     mapfile -t wanted < <(relations debian/control Build-Depends)
     wanted+=(build-essential git)
     profile=()
@@ -38,8 +39,10 @@ else
     profile=()
 fi
 
-# A dry run lists what is missing without root, network or a fresh package index.
-apt-get satisfy -s "${profile[@]}" "${wanted[@]}" 2>/dev/null | grep -q '^Inst ' || exit 0
+# A dry run lists what is missing without root or network; one that fails needs a fresh package index.
+if plan=$(apt-get satisfy -s "${profile[@]}" "${wanted[@]}" 2>/dev/null) && ! grep -q '^Inst ' <<<"$plan"; then
+    exit 0
+fi
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq

@@ -50,3 +50,9 @@ echo "versions: changelog $version, package $(dpkg -f "$deb" Version), manual pa
 for other in "$(dpkg -f "$deb" Version)" "$man_version" "$metainfo_version"; do
     [ "$other" = "$version" ]
 done
+# And its date.
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -SDate)" +%F)
+man_date=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p')
+metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
+echo "dates: changelog $date, manual page $man_date, metainfo $metainfo_date"
+[ "$man_date" = "$date" ] && [ "$metainfo_date" = "$date" ]

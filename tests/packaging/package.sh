@@ -11,8 +11,8 @@ trap 'rm -rf "$work"' EXIT
 
 (umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash "$repo/tools/package.sh" "$out")
 
-echo "== lintian on $(cd "$out" && echo *.changes *.dsc *.deb *.ddeb)"
-# The .changes names the .dsc, the .deb and the -dbgsym .ddeb; every tag fails, down to pedantic ones.
+echo "== lintian on $(cd "$out" && echo *.changes *.dsc *.deb)"
+# The .changes names the .dsc, the .deb and the -dbgsym one; every tag fails, down to pedantic ones.
 lintian --fail-on error,warning,info,pedantic --pedantic --display-info --info "$out"/*.changes
 
 # Another folder, umask, time zone and locale. The second build leaves out the tests, which do not
@@ -20,7 +20,7 @@ lintian --fail-on error,warning,info,pedantic --pedantic --display-info --info "
 echo "== the same bytes from a second build"
 (umask 077 && TZ=Asia/Tokyo LC_ALL=C DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
     bash "$repo/tools/package.sh" "$work/elsewhere/again" >/dev/null)
-for deb in "$out"/*.deb "$out"/*.ddeb; do
+for deb in "$out"/*.deb; do
     again=$work/elsewhere/again/${deb##*/}
     if ! cmp "$deb" "$again"; then
         diff <(dpkg-deb -I "$deb"; dpkg-deb -c "$deb") <(dpkg-deb -I "$again"; dpkg-deb -c "$again") || true
