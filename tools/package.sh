@@ -18,7 +18,8 @@ mkdir -p "$out/torvane-$version"
     if [ -e "$file" ]; then printf '%s\0' "$file"; fi
 done | tar --null -T - -cf -) | tar -C "$out/torvane-$version" -xf -
 echo "building torvane $version in $out"
-(cd "$out/torvane-$version" && dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 \
+# A compiler cache may serve the build, but its base_dir would write relative paths into the debug information.
+(cd "$out/torvane-$version" && env -u CCACHE_BASEDIR dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 \
     || { tail -40 "$out/build.log"; echo "the package build failed: $out/build.log"; exit 1; }
 rm -rf "${out:?}/torvane-$version"
 ls "$out"
