@@ -1,36 +1,49 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages a build needs, and only those that are missing.
-# `deps.sh play`: what the game needs to build and run; `deps.sh test` (the default): all of it.
+# Installs the Debian packages a build needs, as debian/control and debian/tests/control list them,
+# and does nothing when they are all there.
+# `deps.sh play`: what the game needs to build and run; `deps.sh package`: what its package needs to
+# build, as `apt-get build-dep` would install it; `deps.sh test` (the default): all of it.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev libgif-dev libfreetype-dev
-    fonts-monapo fonts-ipafont-gothic
-)
-if [ "${1:-test}" != play ]; then
-    packages+=(
-        qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
-        fonts-klee
-        xvfb xauth x11-utils strace valgrind
-        at-spi2-core dbus-daemon python3-pyatspi python3-dbus python3-gi xdotool
-        dpkg-dev desktop-file-utils appstream
-        lintian man-db groff-base file binutils git
-        sway grim qt6-wayland libwayland-dev libxkbcommon-dev libxtst-dev
-    )
+# The values of a field in every stanza of a control file, one relation a line; no dpkg-dev needed.
+relations() {
+    awk -v field="$2" '
+        /^#/ { next }
+        /^[^ \t]/ { inside = (tolower($0) ~ "^" tolower(field) ":") ; sub(/^[^:]*:/, "") }
+        inside { print }' "$1" | tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$' || true
+}
+
+mode=${1:-test}
+if [ "$mode" = play ]; then
+    # The game's build without its tests, and the fonts it shows; not the packaging tools.
+    mapfile -t wanted < <({
+        relations debian/control Build-Depends | grep -v '^debhelper-compat'
+        relations debian/control Depends | grep -v '^\${'
+    })
+    wanted+=(build-essential ninja-build)
+    profile=(-P nocheck)
+elif [ "$mode" = package ]; then
+    mapfile -t wanted < <(relations debian/control Build-Depends)
+    wanted+=(build-essential git)
+    profile=()
+else
+    # The package's build and tests, the autopkgtests' tools, and beyond the package: the presets'
+    # generator, the project's file list, the package checker and the benchmarks.
+    mapfile -t wanted < <({
+        relations debian/control Build-Depends
+        relations debian/tests/control Depends | grep -Ev '^(torvane|@builddeps@)$'
+    })
+    wanted+=(build-essential ninja-build git lintian libbenchmark-dev valgrind)
+    profile=()
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
+# A dry run lists what is missing without root or network; one that fails needs a fresh package index.
+if plan=$(apt-get satisfy -s "${profile[@]}" "${wanted[@]}" 2>/dev/null) && ! grep -q '^Inst ' <<<"$plan"; then
+    exit 0
+fi
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get satisfy -y -qq --no-install-recommends "${profile[@]}" "${wanted[@]}"

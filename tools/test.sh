@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything and runs every test, then the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the rules alone without Qt.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the rules alone without Qt;
+# then builds the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -18,3 +19,5 @@ for preset in default sanitize logic-only; do
     dir=build; [ "$preset" = default ] || dir=build-${preset%-only}
     grep -h '^reachable states:' "$dir/Testing/Temporary/LastTest.log" | sed "s|^|$preset: |" || true
 done
+
+bash tests/packaging/package.sh

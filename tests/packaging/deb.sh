@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The .deb holds the whole installation, declares what it needs, tells one version everywhere, and runs from an unpacked root.
+# The .deb holds the whole installation, declares what it needs and tells one version everywhere.
+#   deb.sh <folder with the .deb> <source tree>
 set -euo pipefail
 package_dir=$1
 source=$2
-version=$3
-window_appears=$4
-id=$5
-read -ra icon_sizes <<<"$6"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The application id and icon sizes, as the top CMakeLists.txt sets them once.
+id=$(sed -n 's/^set(TORVANE_APP_ID \(.*\))$/\1/p' "$source/CMakeLists.txt")
+read -ra icon_sizes <<<"$(sed -n 's/^set(TORVANE_ICON_SIZES \(.*\))$/\1/p' "$source/CMakeLists.txt")"
+[ -n "$id" ] && [ ${#icon_sizes[@]} -gt 0 ]
 
-deb=$(ls "$package_dir"/*.deb)
+deb=$(ls "$package_dir"/torvane_*.deb)
 echo "package: $(basename "$deb")"
 [[ $(basename "$deb") =~ ^torvane_[0-9.]+_[a-z0-9]+\.deb$ ]]
 
@@ -32,21 +33,26 @@ control=$(dpkg -f "$deb")
 grep -q '^Section: games$' <<<"$control"
 grep -q '^Depends:.*fonts-monapo' <<<"$control"
 grep -q '^Depends:.*fonts-ipafont-gothic' <<<"$control"
+grep -q '^Recommends: qt6-wayland$' <<<"$control"
 grep -q '^Depends:.*libqt6widgets6' <<<"$control" || { echo "shared-library dependencies missing:"; echo "$control"; exit 1; }
 
 dpkg -x "$deb" "$work/root"
 share=$work/root/usr/share
 grep -qx 'Exec=/usr/games/torvane' "$share/applications/$id.desktop"
-cmp "$share/doc/torvane/copyright" "$source/packaging/copyright"
+cmp "$share/doc/torvane/copyright" "$source/debian/copyright"
 
-# The build, the package, the changelog, the manual page and the metainfo name the same release.
-changelog_version=$(zcat "$share/doc/torvane/changelog.gz" | dpkg-parsechangelog -l - -SVersion)
+# The package, the manual page and the metainfo name the release of debian/changelog.
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
 man_version=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH .*"Torvane \([^"]*\)".*/\1/p')
 metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
-echo "versions: build $version, package $(dpkg -f "$deb" Version), changelog $changelog_version," \
-     "manual page $man_version, metainfo $metainfo_version"
-for other in "$(dpkg -f "$deb" Version)" "$changelog_version" "$man_version" "$metainfo_version"; do
+echo "versions: changelog $version, package $(dpkg -f "$deb" Version), manual page $man_version," \
+     "metainfo $metainfo_version"
+for other in "$(dpkg -f "$deb" Version)" "$man_version" "$metainfo_version"; do
     [ "$other" = "$version" ]
 done
-
-bash "$window_appears" "$work/root/usr/games/torvane"
+# And its date.
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -SDate)" +%F)
+man_date=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p')
+metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
+echo "dates: changelog $date, manual page $man_date, metainfo $metainfo_date"
+[ "$man_date" = "$date" ] && [ "$metainfo_date" = "$date" ]

@@ -6,7 +6,7 @@ package_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-dpkg -x "$package_dir"/*.deb "$work"
+dpkg -x "$package_dir"/torvane_*.deb "$work"
 page=$work/usr/share/man/man6/torvane.6.gz
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/page.txt" 2>"$work/warnings.txt"
 cat "$work/page.txt"
