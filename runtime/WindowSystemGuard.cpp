@@ -41,11 +41,12 @@ std::string environment(const char* name)
 // Why the named window system did not start, as far as the environment tells.
 std::string reason(const std::string& platform)
 {
-    if (platform == "xcb") {
+    const std::string name = platform.substr(0, platform.find(':')); // "xcb:option" is still xcb
+    if (name == "xcb") {
         const std::string display = environment("DISPLAY");
         return display.empty() ? "no X display is named (DISPLAY is not set)" : "no X display answers at " + display;
     }
-    if (platform.starts_with("wayland")) {
+    if (name.starts_with("wayland")) {
         const std::string display = environment("WAYLAND_DISPLAY");
         return "no Wayland compositor answers at " + (display.empty() ? std::string("wayland-0") : display);
     }
