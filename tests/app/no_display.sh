@@ -7,7 +7,8 @@ game=$(realpath "$1")
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
-ulimit -c unlimited
+# Where allowed, an abort leaves a core in the game's working folder, which is looked at after each case.
+ulimit -c unlimited 2>/dev/null || true
 
 # environment | the sentence, word for word
 cases=(
