@@ -83,12 +83,14 @@ void TickProbe::report() const
     // Every thread's switches: how often the process sleeps and wakes within a tick.
     const long switches =
         (m_usageAtLast.ru_nvcsw + m_usageAtLast.ru_nivcsw) - (m_usageAtFirst.ru_nvcsw + m_usageAtFirst.ru_nivcsw);
-    std::printf("roulette ticks=%d cpu_us_per_tick=%.1f user_us_per_tick=%.1f system_us_per_tick=%.1f "
-                "switches_per_tick=%.2f dev_median_us=%.1f dev_p99_us=%.1f dev_max_us=%.1f "
-                "painted_px_per_tick=%lld paints_per_tick=%.2f\n",
-        kTicks, cpu * 1e6 / kTicks, user * 1e6 / kTicks, system * 1e6 / kTicks, static_cast<double>(switches) / kTicks,
-        quantile(deviations, 0.5) * 1e3, quantile(deviations, 0.99) * 1e3, quantile(deviations, 1.0) * 1e3,
-        m_paintedPixels / kTicks, static_cast<double>(m_paints) / kTicks);
+    // One JSON object a run, read by bench/table.py; the tick count travels with the figures.
+    std::printf("{\"ticks\": %d, \"warm_up_ticks\": %d, \"interval_ms\": %g, "
+                "\"cpu_us_per_tick\": %.1f, \"user_us_per_tick\": %.1f, \"system_us_per_tick\": %.1f, "
+                "\"switches_per_tick\": %.2f, \"dev_median_us\": %.1f, \"dev_p99_us\": %.1f, \"dev_max_us\": %.1f, "
+                "\"painted_px_per_tick\": %lld, \"paints_per_tick\": %.2f}\n",
+        kTicks, kWarmUpTicks, kIntervalMs, cpu * 1e6 / kTicks, user * 1e6 / kTicks, system * 1e6 / kTicks,
+        static_cast<double>(switches) / kTicks, quantile(deviations, 0.5) * 1e3, quantile(deviations, 0.99) * 1e3,
+        quantile(deviations, 1.0) * 1e3, m_paintedPixels / kTicks, static_cast<double>(m_paints) / kTicks);
     std::fflush(stdout);
 }
 

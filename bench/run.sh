@@ -3,10 +3,12 @@
 # Builds the game in Release and prints the bench table: start-up, roulette, idle, handlers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+bash tools/deps.sh bench
 
-dir=build-bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
 # The roulette and idle figures need a real X server; start-up is measured offscreen.
-xvfb-run -a -s '-screen 0 1024x768x24' "$dir/bench/torvane_bench"
+xvfb-run -a -s '-screen 0 1024x768x24' bash bench/measure.sh build-bench "$out"
+python3 bench/table.py "$out"

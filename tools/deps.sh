@@ -3,7 +3,8 @@
 # Installs the Debian packages a build needs, as debian/control and debian/tests/control list them,
 # and does nothing when they are all there.
 # `deps.sh play`: what the game needs to build and run; `deps.sh package`: what its package needs to
-# build, as `apt-get build-dep` would install it; `deps.sh test` (the default): all of it.
+# build, as `apt-get build-dep` would install it; `deps.sh test` (the default): all of it;
+# `deps.sh bench`: what the game needs and what bench/run.sh runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,13 +17,14 @@ relations() {
 }
 
 mode=${1:-test}
-if [ "$mode" = play ]; then
+if [ "$mode" = play ] || [ "$mode" = bench ]; then
     # The game's build without its tests, and the fonts it shows; not the packaging tools.
     mapfile -t wanted < <({
         relations debian/control Build-Depends | grep -v '^debhelper-compat'
         relations debian/control Depends | grep -v '^\${'
     })
     wanted+=(build-essential ninja-build)
+    [ "$mode" = bench ] && wanted+=(libbenchmark-dev hyperfine time valgrind python3 xvfb xauth)
     profile=(-P nocheck)
 elif [ "$mode" = package ]; then
     mapfile -t wanted < <(relations debian/control Build-Depends)
