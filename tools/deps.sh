@@ -13,6 +13,7 @@ if [ "${1:-test}" != play ]; then
     packages+=(
         qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
         fonts-klee
+        librapidcheck-dev
         xvfb xauth x11-utils strace valgrind
         at-spi2-core dbus-daemon python3-pyatspi python3-dbus python3-gi xdotool
         dpkg-dev desktop-file-utils appstream
