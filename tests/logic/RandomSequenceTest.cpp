@@ -47,12 +47,15 @@ void showValue(const Event& e, std::ostream& out) { out << describe(e); }
 rc::Gen<Event> anyEvent()
 {
     using namespace rc;
+    // A click reaches the taunt button's handler even while it is hidden, and each such click
+    // starts the finisher, which resets the score: rare, or no five-point gap would ever build.
+    const auto button = gen::weightedElement<int>({{10, 0}, {10, 1}, {10, 2}, {10, 3}, {1, 4}});
     const auto keyCode = gen::weightedOneOf<std::uint16_t>({
         {2, gen::element(kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypadDecimal)},
         {1, gen::arbitrary<std::uint16_t>()},
     });
     return gen::weightedOneOf<Event>({
-        {5, gen::construct<Event>(gen::just(Event::Click), gen::inRange(0, 5))},
+        {5, gen::construct<Event>(gen::just(Event::Click), button)},
         {1, gen::construct<Event>(gen::just(Event::Option), gen::inRange(1, 5))},
         {2, gen::construct<Event>(gen::just(Event::Key), gen::just(0), keyCode, gen::inRange<std::uint16_t>(0, 8))},
         {5, gen::just(Event{Event::Tick, 0})},
