@@ -13,6 +13,17 @@ namespace torvane {
 
 namespace {
 
+// Timer periods in milliseconds: a roulette step, a blink of the taunt button, a finisher step.
+constexpr std::int32_t kRouletteInterval = 40;
+constexpr std::int32_t kBlinkInterval = 250;
+constexpr std::int32_t kFinisherInterval = 1500;
+
+// The taunt button shows while wins and losses are further apart than this, either way.
+constexpr std::int32_t kTauntGap = 4;
+
+// The finisher's score: this many wins to none, which the next start clears.
+constexpr int kFinisherWins = 100;
+
 enum class Outcome { None, Win, Lose };
 
 // kOutcome[opponent][player] for two different hands; a row or column 0 is "no hand".
@@ -49,7 +60,7 @@ constexpr std::array<FinisherStep, 7> kFinisherSteps{
     [](Screen& s) {
         s.End4.Visible = true;
         s.End3.Visible = false;
-        s.TextWin.Text = "100";
+        s.TextWin.Text = NumberToText(kFinisherWins);
         s.TextLose.Text = "0";
     },
     [](Screen& s) {
@@ -76,7 +87,7 @@ void Game::やるぜ_Click()
     if (s.KillTimer.Interval != 0)
         return;
     // Clears the score the finisher leaves behind, also while the roulette runs.
-    if (TextToNumber(s.TextWin.Text) == 100 && TextToNumber(s.TextLose.Text) == 0) {
+    if (TextToNumber(s.TextWin.Text) == kFinisherWins && TextToNumber(s.TextLose.Text) == 0) {
         s.TextWin.Text = "0";
         s.TextLose.Text = "0";
     }
@@ -89,7 +100,7 @@ void Game::やるぜ_Click()
     s.Win.Visible = false;
     s.Lose.Visible = false;
     s.Aiko.Visible = false;
-    s.Timer1.Interval = 40;
+    s.Timer1.Interval = kRouletteInterval;
     s.Left4.Visible = false;
     s.Right5.Visible = false;
     s.End1.Visible = false;
@@ -161,14 +172,14 @@ void Game::Judge()
     if (s.Win.Visible)
         s.TextWin.Text = NumberToText(TextToNumber(s.TextWin.Text) + 1);
     const std::int32_t gap = NumberToInteger(TextToNumber(s.TextWin.Text) - TextToNumber(s.TextLose.Text));
-    if (gap < -4) {
+    if (gap < -kTauntGap) {
         s.mukaoption.Caption = "むかつくぜころす！！";
         s.mukaoption.Visible = true;
-        s.MukaTimer.Interval = 250;
-    } else if (gap > 4) {
+        s.MukaTimer.Interval = kBlinkInterval;
+    } else if (gap > kTauntGap) {
         s.mukaoption.Caption = "よわっちいころす！！";
         s.mukaoption.Visible = true;
-        s.MukaTimer.Interval = 250;
+        s.MukaTimer.Interval = kBlinkInterval;
     } else {
         s.mukaoption.Visible = false;
         s.MukaTimer.Interval = 0;
@@ -198,7 +209,7 @@ void Game::mukaoption_Click()
     s.ぐう.Visible = false;
     s.ちょき.Visible = false;
     s.ぱあ.Visible = false;
-    s.KillTimer.Interval = 1500;
+    s.KillTimer.Interval = kFinisherInterval;
     s.MukaTimer.Interval = 0;
     s.mukaoption.Visible = false;
     s.Aiko.Visible = false;

@@ -80,9 +80,9 @@ struct Screen {
 
     OptionButton Option1{true}, Option2, Option3, Option4;
 
-    Timer Timer1;    // roulette, 40 ms
-    Timer MukaTimer; // taunt button blink, 250 ms
-    Timer KillTimer; // finisher, 1500 ms a step
+    Timer Timer1;    // roulette
+    Timer MukaTimer; // taunt button blink
+    Timer KillTimer; // finisher, one step a tick
 
     Window Form; // the window, as the handlers call it
 

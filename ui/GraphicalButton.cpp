@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextBoundaryFinder>
-
-#include <vector>
+#include <QTextLayout>
 
 namespace torvane::ui {
 
@@ -18,35 +16,6 @@ namespace {
 constexpr int kBevel = 2;
 // Blank kept between the caption and the bevel.
 constexpr int kPadding = 2;
-
-// Marks that may not begin a line: closing brackets, punctuation, the long-vowel bar, small kana.
-const QString kClosingMarks =
-    QStringLiteral("！？、。，．・：；）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?,.:;)]}");
-
-bool isBlank(const QString& piece) { return piece.size() == 1 && piece.at(0).isSpace(); }
-bool isClosing(const QString& piece) { return kClosingMarks.contains(piece); }
-
-// User-perceived characters, so a break never splits a character from its marks.
-std::vector<QString> graphemes(const QString& text)
-{
-    std::vector<QString> pieces;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
-        if (end > start)
-            pieces.push_back(text.mid(start, end - start));
-        start = end;
-    }
-    return pieces;
-}
-
-QString join(const std::vector<QString>& pieces, std::size_t begin, std::size_t end)
-{
-    QString text;
-    for (std::size_t i = begin; i < end; ++i)
-        text += pieces[i];
-    return text.trimmed();
-}
 
 } // namespace
 
@@ -64,44 +33,19 @@ void GraphicalButton::setFace(const QColor& colour)
     update();
 }
 
-QStringList GraphicalButton::wrap(const QString& caption, const QFontMetrics& metrics, int width)
+QStringList GraphicalButton::wrap(const QString& caption, const QFont& font, int width)
 {
-    // Most captions fit on one line; measuring the whole once spares the character-by-character search.
-    const QString whole = caption.trimmed();
-    if (whole.isEmpty())
-        return {};
-    if (metrics.horizontalAdvance(whole) <= width)
-        return {whole};
-    const std::vector<QString> pieces = graphemes(caption);
-    const std::size_t count = pieces.size();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(caption.trimmed(), font);
+    layout.setTextOption(option);
     QStringList lines;
-    std::size_t begin = 0;
-    while (begin < count) {
-        while (begin < count && isBlank(pieces[begin]))
-            ++begin;
-        if (begin == count)
-            break;
-        // The longest run from `begin` that fits; one character at least.
-        std::size_t end = begin + 1;
-        while (end < count && metrics.horizontalAdvance(join(pieces, begin, end + 1)) <= width)
-            ++end;
-        std::size_t cut = end;
-        if (end < count) {
-            std::size_t blank = end;
-            while (blank > begin && !isBlank(pieces[blank]))
-                --blank;
-            if (blank > begin) {
-                cut = blank;
-            } else {
-                while (cut > begin + 1 && isClosing(pieces[cut]))
-                    --cut;
-                if (isClosing(pieces[cut]))
-                    cut = end; // nothing but closing marks fits: break where the width runs out
-            }
-        }
-        lines << join(pieces, begin, cut);
-        begin = cut;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
     }
+    layout.endLayout();
     return lines;
 }
 
@@ -131,7 +75,7 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     const QRect textRect = faceRect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     // The blinking button repaints four times a second; its caption is wrapped again only when it changes.
     if (m_wrappedCaption != text() || m_wrappedWidth != textRect.width() || m_wrappedFont != font()) {
-        m_wrappedLines = wrap(text(), metrics, textRect.width());
+        m_wrappedLines = wrap(text(), font(), textRect.width());
         m_wrappedCaption = text();
         m_wrappedWidth = textRect.width();
         m_wrappedFont = font();

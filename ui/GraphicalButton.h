@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-class QFontMetrics;
-
 namespace torvane::ui {
 
 class GraphicalButton : public QPushButton {
@@ -19,9 +17,9 @@ public:
 
     void setFace(const QColor& colour);
 
-    // The caption's lines: as many as needed to fit `width`, breaking between characters
-    // or at blanks, never putting a closing mark at the start of a line.
-    static QStringList wrap(const QString& caption, const QFontMetrics& metrics, int width);
+    // The caption's lines: as many as needed to fit `width`, broken where the Unicode
+    // line-breaking rules allow (a word too long for the width is broken anywhere).
+    static QStringList wrap(const QString& caption, const QFont& font, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

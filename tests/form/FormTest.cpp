@@ -2,6 +2,7 @@
 // The one dispatch every caller shares: which events reach a handler, and what each adds to it.
 #include "Form.h"
 #include "Bindings.h"
+#include "HandTables.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,11 @@ TEST(ScriptedPlayer, StopsTheRouletteOnTheWantedHandAndChooses)
         for (int hand = 1; hand <= 3; ++hand) {
             player.round(opponent, handButton(hand));
             const Screen& s = form.screen();
-            EXPECT_EQ(handOfCounter(s.Text1.Text.str()), opponent);
+            EXPECT_EQ(test::kHandOfDigit[s.Text1.Text.str()[0] - '0'], opponent);
             EXPECT_TRUE((s.*PlayerHands[static_cast<std::size_t>(hand - 1)]).Visible);
             EXPECT_EQ(s.Timer1.Interval, 0);
-            const bool draw = opponent == hand;
-            const bool won =
-                (opponent == 1 && hand == 3) || (opponent == 2 && hand == 1) || (opponent == 3 && hand == 2);
-            EXPECT_EQ(s.Aiko.Visible, draw) << opponent << " against " << hand;
-            EXPECT_EQ(s.Win.Visible, won) << opponent << " against " << hand;
+            EXPECT_TRUE((s.*test::kCard[opponent - 1][hand - 1]).Visible) << opponent << " against " << hand;
+            EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1) << opponent << " against " << hand;
         }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The stored-text conversions the score and the roulette counter depend on.
 #include "Conversions.h"
+#include "HandTables.h"
 #include "Roulette.h"
 #include "TextProperty.h"
 
@@ -55,9 +56,9 @@ TEST(TextProperty, OneCharacterLimitKeepsTheFirstCharacter)
 
 TEST(Roulette, CounterDigitsCycleRockScissorsPaperAndNothingElseIsAHand)
 {
-    for (char digit = '1'; digit <= '9'; ++digit)
-        EXPECT_EQ(handOfCounter(std::string(1, digit)), (digit - '1') % 3 + 1) << digit;
-    for (const char* none : {"0", "", "10", "a"})
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_EQ(handOfCounter(std::string(1, digit)), test::kHandOfDigit[digit - '0']) << digit;
+    for (const char* none : {"", "10", "a"})
         EXPECT_EQ(handOfCounter(none), 0) << none;
 }
 

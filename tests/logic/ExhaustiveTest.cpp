@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every state the player can reach within a score bound, and what the screen must mean in each.
+#include "HandTables.h"
 #include "ScreenRules.h"
 #include "StateSpace.h"
 
@@ -19,9 +20,8 @@ constexpr int kDefaultBound = 5;
 
 int handOfDigit(const Screen& s)
 {
-    static constexpr int kHands[] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3}; // "0" is no hand
     const std::string& text = s.Text1.Text.str();
-    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? kHands[text[0] - '0'] : 0;
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? kHandOfDigit[text[0] - '0'] : 0;
 }
 
 // Bit n-1 set when hand n shows.
@@ -34,15 +34,11 @@ int bitOf(int hand) { return hand == 0 ? 0 : 1 << (hand - 1); }
 
 int cardsShown(const Screen& s) { return s.Aiko.Visible | s.Win.Visible << 1 | s.Lose.Visible << 2; }
 
-constexpr int kAiko = 1, kWin = 2, kLose = 4;
-
-// The judge table, kCard[opponent - 1][player - 1].
-constexpr int kCard[3][3] = {
-    // rock  scissors paper   (player)
-    {kAiko, kLose, kWin}, // opponent: rock
-    {kWin, kAiko, kLose}, // opponent: scissors
-    {kLose, kWin, kAiko}, // opponent: paper
-};
+// The bit of `card` in cardsShown(); 0 for none.
+int cardBit(PictureBox Screen::*card)
+{
+    return card == &Screen::Aiko ? 1 : card == &Screen::Win ? 2 : card == &Screen::Lose ? 4 : 0;
+}
 
 double wins(const Screen& s) { return TextToNumber(s.TextWin.Text); }
 double losses(const Screen& s) { return TextToNumber(s.TextLose.Text); }
@@ -170,11 +166,11 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         if (shown(after, OpponentHands) != shown(before, OpponentHands))
             return "the opponent's hand changed when the player chose";
         const int opponent = handOfDigit(after);
-        const int card = opponent == 0 ? 0 : kCard[opponent - 1][hand - 1];
-        if (cardsShown(after) != card)
+        const auto card = opponent == 0 ? nullptr : kCard[opponent - 1][hand - 1];
+        if (cardsShown(after) != cardBit(card))
             return "the result card is not the judge table's for the hands shown";
         const double winsAdded = wins(after) - wins(before), lossesAdded = losses(after) - losses(before);
-        if (winsAdded != (card == kWin) || lossesAdded != (card == kLose))
+        if (winsAdded != (card == &Screen::Win) || lossesAdded != (card == &Screen::Lose))
             return "the score did not count the round on its card's side";
         for (int b = 1; b <= 3; ++b) {
             if ((after.*HandButtons[b - 1]).BackColor != (b == hand ? LightBlue : vbButtonFace))
@@ -182,7 +178,7 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         }
         if (after.やるぜ.BackColor != Pink)
             return "the start button is not pink after a round";
-        if (card == kWin || card == kLose) {
+        if (card == &Screen::Win || card == &Screen::Lose) {
             const double gap = wins(after) - losses(after);
             const bool taunt = gap <= -5 || gap >= 5;
             if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == 250) != taunt)

@@ -2,13 +2,15 @@
 // Thousands of random events, and the rules that must hold after every one of them.
 #include "Conversions.h"
 #include "Driver.h"
+#include "HandTables.h"
 #include "KeyCodes.h"
 #include "ScreenRules.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
 
 #include <cstdint>
-#include <random>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,33 +40,28 @@ std::string describe(const Event& e)
     return out.str();
 }
 
-// mt19937_64 gives the same numbers everywhere; only its raw output is used.
-Event randomEvent(std::mt19937_64& rng)
+// RapidCheck prints a failing sequence with this.
+void showValue(const Event& e, std::ostream& out) { out << describe(e); }
+
+// Clicks and roulette ticks often, keys and finisher ticks less, blinks and options rarely.
+rc::Gen<Event> anyEvent()
 {
-    const std::uint64_t r = rng();
-    switch (r % 16) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4: return {Event::Click, static_cast<int>(r % 16)};
-    case 5: return {Event::Option, static_cast<int>((r >> 8) % 4) + 1};
-    case 6:
-    case 7: {
-        static const std::uint16_t keypad[] = {kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypadDecimal};
-        const bool anyKey = (r >> 8) % 3 == 0;
-        const auto code = anyKey ? static_cast<std::uint16_t>(r >> 16) : keypad[(r >> 16) % 5];
-        return {Event::Key, 0, code, static_cast<std::uint16_t>((r >> 40) % 8)};
-    }
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12: return {Event::Tick, 0};
-    case 13:
-    case 14: return {Event::Tick, 2};
-    default: return {Event::Tick, 1};
-    }
+    using namespace rc;
+    // A click reaches the taunt button's handler even while it is hidden, and each such click
+    // starts the finisher, which resets the score: rare, or no five-point gap would ever build.
+    const auto button = gen::weightedElement<int>({{10, 0}, {10, 1}, {10, 2}, {10, 3}, {1, 4}});
+    const auto keyCode = gen::weightedOneOf<std::uint16_t>({
+        {2, gen::element(kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypadDecimal)},
+        {1, gen::arbitrary<std::uint16_t>()},
+    });
+    return gen::weightedOneOf<Event>({
+        {5, gen::construct<Event>(gen::just(Event::Click), button)},
+        {1, gen::construct<Event>(gen::just(Event::Option), gen::inRange(1, 5))},
+        {2, gen::construct<Event>(gen::just(Event::Key), gen::just(0), keyCode, gen::inRange<std::uint16_t>(0, 8))},
+        {5, gen::just(Event{Event::Tick, 0})},
+        {2, gen::just(Event{Event::Tick, 2})},
+        {1, gen::just(Event{Event::Tick, 1})},
+    });
 }
 
 void apply(Driver& d, const Event& e)
@@ -77,11 +74,16 @@ void apply(Driver& d, const Event& e)
     }
 }
 
-bool isJudgingEvent(const Screen& before, const Event& e)
+// The hand (1 to 3) an event chooses while the roulette runs, or 0.
+int judgedHand(const Screen& before, const Event& e)
 {
-    const bool hand = (e.kind == Event::Click && e.which >= 1 && e.which <= 3)
-        || (e.kind == Event::Key && e.keyCode >= kKeypad1 && e.keyCode <= kKeypad3);
-    return hand && before.Timer1.Interval != 0;
+    if (before.Timer1.Interval == 0)
+        return 0;
+    if (e.kind == Event::Click && e.which >= 1 && e.which <= 3)
+        return e.which;
+    if (e.kind == Event::Key && e.keyCode >= kKeypad1 && e.keyCode <= kKeypad3)
+        return e.keyCode - kKeypad1 + 1;
+    return 0;
 }
 
 // Empty when every rule holds after `e` took the state from `before` to `after`.
@@ -90,12 +92,19 @@ std::string brokenRule(const Screen& before, const Event& e, const Screen& after
     const Screen& s = after;
     if (std::string broken = brokenStateRule(s); !broken.empty())
         return broken;
+    if (const int player = judgedHand(before, e); player != 0) {
+        const int opponent = kHandOfDigit[s.Text1.Text.str()[0] - '0'];
+        for (auto card : {&Screen::Aiko, &Screen::Win, &Screen::Lose}) {
+            if ((s.*card).Visible != (opponent != 0 && card == kCard[opponent - 1][player - 1]))
+                return "the card is not the judge table's for the hands shown";
+        }
+    }
 
     const double wins = TextToNumber(s.TextWin.Text), losses = TextToNumber(s.TextLose.Text);
     const double winsBefore = TextToNumber(before.TextWin.Text), lossesBefore = TextToNumber(before.TextLose.Text);
     if (wins == winsBefore && losses == lossesBefore)
         return "";
-    if (isJudgingEvent(before, e)) {
+    if (judgedHand(before, e) != 0) {
         const bool won = s.Win.Visible && wins == winsBefore + 1 && losses == lossesBefore;
         const bool lost = s.Lose.Visible && losses == lossesBefore + 1 && wins == winsBefore;
         return won || lost ? "" : "the judge changed the score other than by one on its card's side";
@@ -110,65 +119,34 @@ std::string brokenRule(const Screen& before, const Event& e, const Screen& after
     return "the score changed outside the judge, step 6 and the 100-to-0 reset";
 }
 
-// Index of the first event that breaks a rule, or -1.
-long firstFailure(const std::vector<Event>& events, std::string* rule = nullptr)
+// The events up to and including `last`, one a line.
+std::string listed(const std::vector<Event>& events, std::size_t last)
 {
-    Driver d;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const Screen before = d.screen;
-        apply(d, events[i]);
-        const std::string broken = brokenRule(before, events[i], d.screen);
-        if (!broken.empty()) {
-            if (rule)
-                *rule = broken;
-            return static_cast<long>(i);
-        }
-    }
-    return -1;
+    std::ostringstream out;
+    for (std::size_t i = 0; i <= last; ++i)
+        out << "\n  " << describe(events[i]);
+    return out.str();
 }
 
-// Drops every event the failure does not need, one at a time.
-std::vector<Event> shrink(std::vector<Event> events)
-{
-    for (std::size_t i = 0; i < events.size();) {
-        std::vector<Event> shorter = events;
-        shorter.erase(shorter.begin() + static_cast<long>(i));
-        if (firstFailure(shorter) >= 0)
-            events = shorter;
-        else
-            ++i;
-    }
-    return events;
-}
-
+// RapidCheck prints its seed, and RC_PARAMS="seed=..." replays a run; a failing sequence is shrunk
+// to the fewest events that still break the rule.
 TEST(RandomSequence, EveryRuleHoldsAfterEveryEvent)
 {
-    constexpr int kSeeds = 40;
-    constexpr int kEvents = 5000;
     int finishers = 0, taunts = 0;
-    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        std::mt19937_64 rng(seed);
-        std::vector<Event> events;
-        for (int i = 0; i < kEvents; ++i)
-            events.push_back(randomEvent(rng));
-
-        std::string rule;
-        const long failed = firstFailure(events, &rule);
-        if (failed >= 0) {
-            events.resize(static_cast<std::size_t>(failed) + 1);
-            std::ostringstream steps;
-            for (const Event& e : shrink(events))
-                steps << "\n  " << describe(e);
-            FAIL() << "seed " << seed << ": " << rule << " after event " << failed
-                   << "; shortest sequence:" << steps.str();
-        }
+    const bool held = rc::check("every rule holds after every event", [&] {
+        // Up to 5000 events: long enough to reach a five-point gap and the finisher.
+        const auto events = *rc::gen::scale(50.0, rc::gen::container<std::vector<Event>>(anyEvent()));
         Driver d;
-        for (const Event& e : events) {
-            apply(d, e);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const Screen before = d.screen;
+            apply(d, events[i]);
+            if (const std::string broken = brokenRule(before, events[i], d.screen); !broken.empty())
+                RC_FAIL(broken + " after:" + listed(events, i));
             taunts += d.screen.mukaoption.Visible;
             finishers += d.screen.Form.FinisherStep == 6;
         }
-    }
+    });
+    ASSERT_TRUE(held);
     // The walk must reach the rare states, or it proves little about them.
     EXPECT_GT(taunts, 0);
     EXPECT_GT(finishers, 0);

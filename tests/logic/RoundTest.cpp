@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A round: the start button, the roulette, the hand buttons and the judge.
 #include "Driver.h"
+#include "HandTables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,45 +20,34 @@ protected:
     int visibleCards() const { return s.Aiko.Visible + s.Win.Visible + s.Lose.Visible; }
 };
 
-// One row per hand pair: opponent, player, the card shown, wins and losses after.
-struct JudgeCase {
-    int opponent;
-    int player;
-    PictureBox Screen::*card;
-    const char* wins;
-    const char* losses;
-};
-
-class Judge : public ::testing::TestWithParam<JudgeCase> { };
+// Every pair of hands: opponent, player.
+class Judge : public ::testing::TestWithParam<std::tuple<int, int>> { };
 
 TEST_P(Judge, ShowsTheCardAndCountsOneOnItsSide)
 {
-    const JudgeCase& c = GetParam();
+    const auto [opponent, player] = GetParam();
+    const auto card = kCard[opponent - 1][player - 1];
     Driver d;
-    d.playRound(c.opponent, c.player);
+    d.playRound(opponent, player);
     const Screen& s = d.screen;
 
-    EXPECT_TRUE((s.*c.card).Visible);
+    EXPECT_TRUE((s.*card).Visible);
     EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1);
-    EXPECT_EQ(s.TextWin.Text, c.wins);
-    EXPECT_EQ(s.TextLose.Text, c.losses);
+    EXPECT_EQ(s.TextWin.Text, card == &Screen::Win ? "1" : "0");
+    EXPECT_EQ(s.TextLose.Text, card == &Screen::Lose ? "1" : "0");
     EXPECT_FALSE(s.Ikuze.Visible);
     EXPECT_EQ(s.Timer1.Interval, 0);
     // The opponent's hand stays as the last tick left it.
-    EXPECT_TRUE((s.*OpponentHands[c.opponent - 1]).Visible);
+    EXPECT_TRUE((s.*OpponentHands[opponent - 1]).Visible);
     for (int hand = 1; hand <= 3; ++hand) {
-        EXPECT_EQ((s.*PlayerHands[hand - 1]).Visible, hand == c.player);
-        EXPECT_EQ((s.*HandButtons[hand - 1]).BackColor, hand == c.player ? LightBlue : vbButtonFace);
+        EXPECT_EQ((s.*PlayerHands[hand - 1]).Visible, hand == player);
+        EXPECT_EQ((s.*HandButtons[hand - 1]).BackColor, hand == player ? LightBlue : vbButtonFace);
     }
     EXPECT_EQ(s.やるぜ.BackColor, Pink);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNinePairs, Judge,
-    ::testing::Values(JudgeCase{1, 1, &Screen::Aiko, "0", "0"}, JudgeCase{1, 2, &Screen::Lose, "0", "1"},
-        JudgeCase{1, 3, &Screen::Win, "1", "0"}, JudgeCase{2, 1, &Screen::Win, "1", "0"},
-        JudgeCase{2, 2, &Screen::Aiko, "0", "0"}, JudgeCase{2, 3, &Screen::Lose, "0", "1"},
-        JudgeCase{3, 1, &Screen::Lose, "0", "1"}, JudgeCase{3, 2, &Screen::Win, "1", "0"},
-        JudgeCase{3, 3, &Screen::Aiko, "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllNinePairs, Judge, ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(1, 2, 3)));
 
 TEST_F(Round, HandBeforeTheFirstTickShowsNoCardButStillPaintsTheButtons)
 {
@@ -80,10 +70,9 @@ TEST_F(Round, StartSetsTheBoard)
     EXPECT_TRUE(s.Teki.Visible);
 
     // After each kind of result, so that the card and the hidden Ikuze have something to undo.
-    for (auto [opponent, player, card] :
-        {std::tuple{1, 1, &Screen::Aiko}, std::tuple{1, 2, &Screen::Lose}, std::tuple{1, 3, &Screen::Win}}) {
-        d.playRound(opponent, player);
-        ASSERT_TRUE((s.*card).Visible);
+    for (int player = 1; player <= 3; ++player) {
+        d.playRound(1, player);
+        ASSERT_TRUE((s.*kCard[0][player - 1]).Visible);
         ASSERT_FALSE(s.Ikuze.Visible);
         d.click(やるぜ);
         EXPECT_TRUE(s.Ikuze.Visible);
@@ -99,21 +88,15 @@ TEST_F(Round, StartSetsTheBoard)
 // The card for every counter digit, so that a mistake on any digit shows, not only on 1 to 3.
 TEST(JudgeEveryDigit, TheOpponentsHandIsTheCountersAtTheMoment)
 {
-    // Card for opponent hand (row) against player hand (column), rock, scissors, paper.
-    PictureBox Screen::*const cards[3][3] = {
-        {&Screen::Aiko, &Screen::Lose, &Screen::Win},
-        {&Screen::Win, &Screen::Aiko, &Screen::Lose},
-        {&Screen::Lose, &Screen::Win, &Screen::Aiko},
-    };
     for (int digit = 1; digit <= 9; ++digit) {
-        const int opponent = "0123123123"[digit] - '0';
+        const int opponent = kHandOfDigit[digit];
         for (int player = 1; player <= 3; ++player) {
             Driver d;
             d.click(やるぜ);
             d.ticks(TimerId::Timer1, digit);
             d.click(form::handButton(player));
             const Screen& s = d.screen;
-            EXPECT_TRUE((s.*cards[opponent - 1][player - 1]).Visible) << "digit " << digit << " hand " << player;
+            EXPECT_TRUE((s.*kCard[opponent - 1][player - 1]).Visible) << "digit " << digit << " hand " << player;
             EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1) << "digit " << digit << " hand " << player;
         }
     }
@@ -127,7 +110,7 @@ TEST_F(Round, CounterWrapsFromNineToOneAndCarriesIntoTheNextRound)
         d.tick(TimerId::Timer1);
         ASSERT_EQ(s.Text1.Text, std::string(1, expected[i])) << "tick " << i + 1;
         // Each tick shows the counter's hand and hides the one before it, on both sides.
-        const int hand = (expected[i] - '1') % 3 + 1;
+        const int hand = kHandOfDigit[expected[i] - '0'];
         for (int other = 1; other <= 3; ++other) {
             EXPECT_EQ((s.*OpponentHands[other - 1]).Visible, other == hand) << "tick " << i + 1;
             EXPECT_EQ((s.*PlayerHands[other - 1]).Visible, other == hand) << "tick " << i + 1;

@@ -27,9 +27,9 @@ class WrapTest : public testing::TestWithParam<WrapCase> { };
 
 TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
 {
-    const QFontMetrics metrics(ui::gameFont(37));
-    const QStringList lines =
-        ui::GraphicalButton::wrap(u(GetParam().caption), metrics, metrics.horizontalAdvance(u(GetParam().widthOf)));
+    const QFont font = ui::gameFont(37);
+    const QStringList lines = ui::GraphicalButton::wrap(
+        u(GetParam().caption), font, QFontMetrics(font).horizontalAdvance(u(GetParam().widthOf)));
     QStringList expected;
     for (const char* line : GetParam().lines)
         expected << u(line);
@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, WrapTest,
         WrapCase{"あいうあいう", "あいう", {"あいう", "あいう"}},   // between any two characters
         WrapCase{"あいう！", "あいう", {"あい", "う！"}},           // no line opens with a closing mark
         WrapCase{"あいう」、え", "あいうx", {"あい", "う」、え"}},  // nor with a run of them
-        WrapCase{"ab cd", "ab c", {"ab", "cd"}}));                  // at a blank, which is dropped
+        WrapCase{"ab cd", "ab c", {"ab", "cd"}},                    // at a blank, which is dropped
+        WrapCase{"abcdefgh", "abc", {"abc", "def", "gh"}}));        // a word wider than the line, anywhere
 
 class ButtonFixture : public testing::Test {
 protected:
