@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <optional>
+
 class QFontMetrics;
 
 namespace torvane::ui {
@@ -17,7 +19,10 @@ class GraphicalButton : public QPushButton {
 public:
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
+    // A face of the game's own colour: its caption takes a colour that reads on it.
     void setFace(const QColor& colour);
+    // The desktop's button face with the desktop's caption colour, following the palette.
+    void setSystemFace();
 
     // The caption's lines: as many as needed to fit `width`, breaking between characters
     // or at blanks, never putting a closing mark at the start of a line.
@@ -27,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_face;
+    std::optional<QColor> m_face; // empty: the system face
     QStringList m_wrappedLines;
     QString m_wrappedCaption;
     int m_wrappedWidth = -1;
