@@ -124,9 +124,9 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
 
     const QRect faceRect = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
     const QColor face = m_face.value_or(palette().color(QPalette::Button));
+    const QColor desktopInk = palette().color(QPalette::ButtonText);
     // A dark desktop's light caption would be lost on the game's pale pink and blue.
-    const QColor ink = m_face ? readableOn(face, palette().color(QPalette::ButtonText))
-                              : palette().color(QPalette::ButtonText);
+    const QColor ink = m_face ? readableOn(face, desktopInk) : desktopInk;
     painter.fillRect(faceRect, face);
     const bool down = isDown() || isChecked();
     if (down) {
