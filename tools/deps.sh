@@ -13,7 +13,7 @@ if [ "${1:-test}" != play ]; then
     packages+=(
         qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
         fonts-klee
-        xvfb xauth x11-utils strace valgrind
+        xvfb xauth x11-utils x11-apps qt6ct strace valgrind
         at-spi2-core dbus-daemon python3-pyatspi python3-dbus python3-gi xdotool
         dpkg-dev desktop-file-utils appstream
         lintian man-db groff-base file binutils git
