@@ -31,12 +31,13 @@ QString toQString(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// System colours follow the style the button is drawn in.
-QColor faceColour(Colour colour, const QWidget& button)
+// A system colour leaves the face to the desktop's palette.
+void paintFace(ui::GraphicalButton& button, Colour colour)
 {
     if (colour.isSystemColour())
-        return button.palette().color(QPalette::Button);
-    return QColor(colour.red(), colour.green(), colour.blue());
+        button.setSystemFace();
+    else
+        button.setFace(QColor(colour.red(), colour.green(), colour.blue()));
 }
 
 } // namespace
@@ -148,7 +149,7 @@ void Runtime::apply()
                                button->setAccessibleName(toQString(standIn));
                            }
                            if (before == nullptr || (before->*member).BackColor != state.BackColor)
-                               button->setFace(faceColour(state.BackColor, *button));
+                               paintFace(*button, state.BackColor);
                            if (before == nullptr || (before->*member).Visible != state.Visible)
                                button->setVisible(state.Visible);
                        },

@@ -2,6 +2,8 @@
 // Torvane — a push button whose face is one flat colour, with its caption wrapped to the face.
 #include "GraphicalButton.h"
 
+#include "Contrast.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -21,15 +23,22 @@ constexpr int kPadding = 2;
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
-    , m_face(palette().color(QPalette::Button))
 {
 }
 
 void GraphicalButton::setFace(const QColor& colour)
 {
-    if (colour == m_face)
+    if (m_face == colour)
         return;
     m_face = colour;
+    update();
+}
+
+void GraphicalButton::setSystemFace()
+{
+    if (!m_face)
+        return;
+    m_face.reset();
     update();
 }
 
@@ -58,7 +67,11 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
 
     const QRect faceRect = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
-    painter.fillRect(faceRect, m_face);
+    const QColor face = m_face.value_or(palette().color(QPalette::Button));
+    const QColor desktopInk = palette().color(QPalette::ButtonText);
+    // A dark desktop's light caption would be lost on the game's pale pink and blue.
+    const QColor ink = m_face ? readableOn(face, desktopInk) : desktopInk;
+    painter.fillRect(faceRect, face);
     const bool down = isDown() || isChecked();
     if (down) {
         painter.setPen(palette().color(QPalette::Dark));
@@ -66,7 +79,7 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
         painter.drawLine(faceRect.topLeft(), faceRect.bottomLeft());
     }
     if (hasFocus()) {
-        QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        QPen dotted(ink, 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRect(faceRect.adjusted(2, 2, -3, -3));
     }
@@ -86,7 +99,7 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
     if (down)
         painter.translate(1, 1);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(ink);
     for (const QString& line : lines) {
         painter.drawText(
             QRect(textRect.left(), top, textRect.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);

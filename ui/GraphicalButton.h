@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <optional>
+
 namespace torvane::ui {
 
 class GraphicalButton : public QPushButton {
@@ -15,7 +17,10 @@ class GraphicalButton : public QPushButton {
 public:
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
+    // A face of the game's own colour: its caption takes a colour that reads on it.
     void setFace(const QColor& colour);
+    // The desktop's button face with the desktop's caption colour, following the palette.
+    void setSystemFace();
 
     // The caption's lines: as many as needed to fit `width`, broken where the Unicode
     // line-breaking rules allow (a word too long for the width is broken anywhere).
@@ -25,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_face;
+    std::optional<QColor> m_face; // empty: the system face
     QStringList m_wrappedLines;
     QString m_wrappedCaption;
     int m_wrappedWidth = -1;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -32,6 +33,26 @@ inline bool windowShows(const QImage& window, QWidget& widget, int inset = 0)
         }
     }
     return true;
+}
+
+// A caption's core colour: of the pixels in `area`, the one farthest from the face it is drawn on;
+// the edges of its strokes are blends of the two.
+inline QColor captionCore(const QImage& image, QRect area, QColor face)
+{
+    QColor core = face;
+    int farthest = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance =
+                std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) + std::abs(c.blue() - face.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                core = c;
+            }
+        }
+    }
+    return core;
 }
 
 // Runs of rows holding ink (pixels far from `ground`) inside `area`; gaps under `minGap` rows join runs.

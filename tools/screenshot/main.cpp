@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
 #include "ApplicationSetup.h"
+#include "DarkPalette.h"
 #include "GameWindow.h"
 #include "Player.h"
 #include "Runtime.h"
@@ -65,9 +66,10 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     if (arguments.size() != 2) {
-        std::fputs("usage: torvane_screenshot <folder>\n", stderr);
+        std::fputs("usage: torvane_screenshot [--dark] <folder>\n", stderr);
         return 2;
     }
     QDir folder(arguments.at(1));
@@ -77,6 +79,9 @@ int main(int argc, char* argv[])
     }
 
     torvane::ui::setUpApplication();
+    // As a desktop in dark mode hands it over, before any widget is made.
+    if (dark)
+        QApplication::setPalette(torvane::tools::darkPalette());
     torvane::ui::GameWindow window;
     Runtime runtime(window);
     runtime.show();

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The game on an X11 desktop in qt6ct's "darker" scheme: every caption reads on its face, the
+# desktop's own dark faces and the game's pink and light-blue ones, before, during and after a round.
+set -euo pipefail
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+scheme=/usr/share/qt6ct/colors/darker.conf
+if [ ! -f "$scheme" ] || ! command -v xwd >/dev/null; then
+    echo "qt6ct and x11-apps are not both installed: skipped"
+    exit 77
+fi
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+mkdir "$config/qt6ct"
+cat >"$config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=$scheme
+custom_palette=true
+style=Fusion
+CONF
+export CAPTION='Torvane Ver.2.0       By Quillby' CHECK="$here/caption_contrast.py" XDG_CONFIG_HOME=$config
+
+xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+    set -euo pipefail
+    unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
+    export QT_QPA_PLATFORMTHEME=qt6ct DBUS_SESSION_BUS_ADDRESS=disabled:
+    "$0" &
+    game=$!
+    trap "kill $game 2>/dev/null || true" EXIT
+    # Generous waits: the machine may be busy building; a pass never waits for them to run out.
+    for _ in $(seq 300); do
+        if info=$(xwininfo -name "$CAPTION" 2>/dev/null) && grep -q "Map State: IsViewable$" <<<"$info"; then
+            break
+        fi
+        kill -0 $game || { echo "the game exited before its window appeared"; exit 1; }
+        sleep 0.1
+    done
+    grep -q "Map State: IsViewable$" <<<"${info:-}" || { echo "no window named \"$CAPTION\" appeared"; exit 1; }
+    xdotool search --name "$CAPTION" windowfocus --sync
+
+    # Caption areas in window pixels: each button 7 pixels in, clear of its bevel and focus frame;
+    # the start button between the two score fields that lie on it.
+    start=290,223,460,289 rock=207,311,305,401 scissors=327,311,425,401 paper=447,311,545,401
+    pink=ff80ff blue=8080ff dark=424245
+    # Waits for the window to be painted as expected; the figures are printed either way.
+    expect() {
+        local moment=$1
+        shift
+        for _ in $(seq 150); do
+            xwd -silent -name "$CAPTION" >"$XDG_CONFIG_HOME/window.xwd"
+            if figures=$(python3 "$CHECK" "$XDG_CONFIG_HOME/window.xwd" "$@"); then
+                sed "s/^/$moment, /" <<<"$figures"
+                return 0
+            fi
+            sleep 0.1
+        done
+        sed "s/^/$moment, not as wanted: /" <<<"$figures"
+        return 1
+    }
+    expect title "start:$start:$pink" "rock:$rock:$dark"
+    xdotool key KP_Decimal
+    expect roulette "rock:$rock:$pink" "scissors:$scissors:$pink" "paper:$paper:$pink" "start:$start:$dark"
+    xdotool key KP_2
+    expect chosen "scissors:$scissors:$blue" "start:$start:$pink" "rock:$rock:$dark"
+' "$game"
