@@ -3,10 +3,9 @@
 #include "RunGame.h"
 
 #include "ApplicationSetup.h"
+#include "GameApplication.h"
 #include "GameWindow.h"
 #include "Runtime.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
@@ -26,7 +25,7 @@ int runGame(int argc, char* argv[])
     // the game joins any accessibility bus there is, as other toolkits do; readers that listen hear it.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    QApplication application(argc, argv);
+    ui::GameApplication application(argc, argv);
     ui::setUpApplication();
     ui::GameWindow window;
     Runtime runtime(window);
