@@ -15,6 +15,7 @@ if [ "${1:-test}" != play ]; then
         fonts-klee
         xvfb xauth x11-utils strace valgrind
         at-spi2-core dbus-daemon python3-pyatspi python3-dbus python3-gi xdotool
+        orca speech-dispatcher python3-speechd dconf-gsettings-backend libglib2.0-bin
         dpkg-dev desktop-file-utils appstream
         lintian man-db groff-base file binutils git
         sway grim qt6-wayland libwayland-dev libxkbcommon-dev libxtst-dev
