@@ -125,8 +125,6 @@ void Runtime::apply()
 {
     const Screen& now = m_form.screen();
     const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
-    // The roulette's hands come and go 25 times a second: readers hear only where they stopped.
-    m_screenReader.holdVisibilityEvents(before != nullptr && before->Timer1.Interval != 0 && now.Timer1.Interval != 0);
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
         QWidget* widget = m_window.widget(element);
@@ -160,7 +158,7 @@ void Runtime::apply()
                                button->setFace(faceColour(state.BackColor, *button));
                            if (before == nullptr || (before->*member).Visible != state.Visible) {
                                // Qt would hand the focus on to the next in line, the read-only score field.
-                               if (!state.Visible && button->hasFocus())
+                               if (!state.Visible && m_window.focusWidget() == button)
                                    button->clearFocus();
                                button->setVisible(state.Visible);
                            }
@@ -186,6 +184,8 @@ void Runtime::apply()
                    },
             form::binding(element).member);
     }
+    // The roulette's hands come and go 25 times a second: readers hear only where the round left them.
+    m_screenReader.holdVisibilityEvents(now.Timer1.Interval != 0);
     if (before != nullptr)
         m_screenReader.say(toQString(form::announcement(*before, now)));
     // Focus that fell off a hidden button waits for the start button, the one to press next once it shows.
