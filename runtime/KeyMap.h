@@ -6,6 +6,7 @@
 
 #include <Qt>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,6 +43,8 @@ inline constexpr auto kNumLockOnKeysyms = [] {
     }
     return keysyms;
 }();
+// A zero would stand for every key of a platform that gives no keysym.
+static_assert(std::ranges::find(kNumLockOnKeysyms, 0u) == kNumLockOnKeysyms.end());
 
 // Given for every key outside the table: no key code the game acts on.
 inline constexpr std::uint16_t kIgnoredKeyCode = 0;

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Torvane tests — a blind player's game under the real Orca, keys from the keypad as from hardware.
 
-    orca_plays.py <game> <X11 keyboard> desktop|laptop
+    orca_plays.py <game> <X11 keyboard> desktop|laptop [--reader-late]
 
 Runs inside a private X server, session bus and HOME (see orca.sh). Reads what Orca says from its
 debug log and checks each notice word for word, in order, each said once:
   desktop: NumLock on, a whole game through the finisher and the next start; NumLock off, keypad 2
            is Orca's own and the round goes on.
   laptop:  a round with NumLock on and one with it off.
+With --reader-late Orca starts only once the game runs, and a round is played.
 """
 import os
 import re
@@ -19,6 +20,7 @@ import time
 import dbus
 
 GAME, KEYBOARD, LAYOUT = sys.argv[1:4]
+LATE = '--reader-late' in sys.argv[4:]
 HERE = os.path.dirname(os.path.abspath(__file__))
 HOME = os.environ['HOME']
 LOG = os.path.join(HOME, 'orca-debug.out')
@@ -143,15 +145,23 @@ def keys(*names):
 send()
 send('numlock on')
 
-processes.append(subprocess.Popen([sys.executable, os.path.join(HERE, 'start_orca.py'),
-                                   os.path.join(HOME, 'orca-prefs'), LOG, LAYOUT]))
-wait_for(lambda: 'Screen reader on.' in said, 60, 'Orca to start')
 
+
+def start_orca():
+    processes.append(subprocess.Popen([sys.executable, os.path.join(HERE, 'start_orca.py'),
+                                       os.path.join(HOME, 'orca-prefs'), LOG, LAYOUT]))
+    wait_for(lambda: 'Screen reader on.' in said, 60, 'Orca to start')
+
+
+if not LATE:
+    start_orca()
 game_err = open(os.path.join(HOME, 'game.err'), 'w+')
 processes.append(subprocess.Popen([GAME], stderr=game_err))
 window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Torvane Ver'],
                         capture_output=True, text=True, check=True).stdout.split()[0]
 subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
+if LATE:
+    start_orca()
 # The focus on the start button, as the game opens: from here the keys are the window's.
 wait_for(lambda: 'いくぜ！ push button.' in said, 30, 'Orca to read the focused start button')
 
@@ -192,7 +202,9 @@ def check_round(hand):
     return opponent
 
 
-if LAYOUT == 'desktop':
+if LATE:
+    play_round('2')
+elif LAYOUT == 'desktop':
     # A whole game: rounds until five apart, each hand pressed with the start, before the roulette's first
     # tick, to beat the hand the opponent stopped on last time; a tick that comes first only changes the result.
     opponent = play_round()
@@ -237,6 +249,6 @@ errors = game_err.read()
 if errors:
     fail(f'the game wrote to stderr: {errors}')
 print('Orca said:', *said, sep='\n  ')
-print(f'{len(heard)} notices, each once and in order ({LAYOUT} layout)')
+print(f'{len(heard)} notices, each once and in order ({LAYOUT} layout{", Orca started after the game" if LATE else ""})')
 for process in reversed(processes):
     process.terminate()
