@@ -245,7 +245,9 @@ noise = [s for s in said if 'read only' in s or 'selected' in s]
 if noise:
     fail(f'the score fields are read: {noise}')
 game_err.seek(0)
-errors = game_err.read()
+# Qt's bridge waits only 100 ms for the reader's verdict on a key, and says so when a busy machine makes it
+# wait longer; it then hands the key on to the game as if the reader had left it.
+errors = ''.join(line for line in game_err if not line.startswith('QSpiApplication::keyEventError '))
 if errors:
     fail(f'the game wrote to stderr: {errors}')
 print('Orca said:', *said, sep='\n  ')
