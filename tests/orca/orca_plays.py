@@ -226,8 +226,11 @@ elif LAYOUT == 'desktop':
     keys('2')
     wait_for(lambda: len(said) > before, 10, 'Orca to act on keypad 2 with NumLock off')
     send('numlock on')
+    before = len(said)
     keys('2')
     check_round('2')
+    if 'notification ' + heard[-1] not in said[before:]:
+        fail('keypad 2 with NumLock off stopped the round, not keypad 2 with NumLock on')
 else:
     for numlock in ('on', 'off'):
         send(f'numlock {numlock}')
