@@ -6,6 +6,7 @@
 
 #include <Qt>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -15,21 +16,35 @@ struct KeypadKey {
     std::uint32_t keysym; // XKB keysym, which X11 and Wayland give as the native virtual key
     Qt::Key key;          // as Qt reports it with Qt::KeypadModifier, where no keysym is given
     std::uint16_t keyCode;
+    bool numLockOn; // the digit form: screen readers that use the keypad leave it to the program
 };
 
 // The five keypad keys the game uses, each in its NumLock-on and NumLock-off form.
 // The decimal point comes as a period or a comma (KP_Separator), whichever the layout gives.
 // clang-format off
 inline constexpr std::array<KeypadKey, 11> kKeypadKeys{{
-    {0xffb0, Qt::Key_0, kKeypad0},      {0xff9e, Qt::Key_Insert, kKeypad0},   // keypad 0: KP_0, KP_Insert
-    {0xffb1, Qt::Key_1, kKeypad1},      {0xff9c, Qt::Key_End, kKeypad1},      // keypad 1: KP_1, KP_End
-    {0xffb2, Qt::Key_2, kKeypad2},      {0xff99, Qt::Key_Down, kKeypad2},     // keypad 2: KP_2, KP_Down
-    {0xffb3, Qt::Key_3, kKeypad3},      {0xff9b, Qt::Key_PageDown, kKeypad3}, // keypad 3: KP_3, KP_Next
+    {0xffb0, Qt::Key_0, kKeypad0, true},      {0xff9e, Qt::Key_Insert, kKeypad0, false},   // KP_0, KP_Insert
+    {0xffb1, Qt::Key_1, kKeypad1, true},      {0xff9c, Qt::Key_End, kKeypad1, false},      // KP_1, KP_End
+    {0xffb2, Qt::Key_2, kKeypad2, true},      {0xff99, Qt::Key_Down, kKeypad2, false},     // KP_2, KP_Down
+    {0xffb3, Qt::Key_3, kKeypad3, true},      {0xff9b, Qt::Key_PageDown, kKeypad3, false}, // KP_3, KP_Next
     // keypad decimal point: KP_Decimal, KP_Separator, KP_Delete
-    {0xffae, Qt::Key_Period, kKeypadDecimal}, {0xffac, Qt::Key_Comma, kKeypadDecimal},
-    {0xff9f, Qt::Key_Delete, kKeypadDecimal},
+    {0xffae, Qt::Key_Period, kKeypadDecimal, true}, {0xffac, Qt::Key_Comma, kKeypadDecimal, true},
+    {0xff9f, Qt::Key_Delete, kKeypadDecimal, false},
 }};
 // clang-format on
+
+// The keysyms of the game's keys in their NumLock-on form, which go to the game ahead of a screen reader.
+inline constexpr auto kNumLockOnKeysyms = [] {
+    std::array<std::uint32_t, 6> keysyms{};
+    std::size_t n = 0;
+    for (const KeypadKey& keypad : kKeypadKeys) {
+        if (keypad.numLockOn)
+            keysyms[n++] = keypad.keysym; // a seventh would not compile
+    }
+    return keysyms;
+}();
+// A zero would stand for every key of a platform that gives no keysym.
+static_assert(std::ranges::find(kNumLockOnKeysyms, 0u) == kNumLockOnKeysyms.end());
 
 // Given for every key outside the table: no key code the game acts on.
 inline constexpr std::uint16_t kIgnoredKeyCode = 0;

@@ -3,11 +3,12 @@
 #include "RunGame.h"
 
 #include "ApplicationSetup.h"
+#include "GameApplication.h"
 #include "GameWindow.h"
 #include "Runtime.h"
 #include "WindowSystemGuard.h"
 
-#include <QApplication>
+#include <cstdio>
 
 namespace torvane {
 
@@ -18,7 +19,7 @@ int runGame(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     WindowSystemGuard guard(argc, argv);
-    QApplication application(argc, argv);
+    ui::GameApplication application(argc, argv);
     guard.release();
     ui::setUpApplication();
     ui::GameWindow window;

@@ -2,10 +2,10 @@
 // Torvane — runs the game in its window: events in, the game's state out to the widgets.
 #include "Runtime.h"
 
-#include "AccessibilityFilter.h"
 #include "AccessibleTexts.h"
 #include "Announcement.h"
 #include "Bindings.h"
+#include "GameApplication.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "KeyMap.h"
@@ -44,7 +44,7 @@ void paintFace(ui::GraphicalButton& button, Colour colour)
 
 Runtime::Runtime(ui::GameWindow& window)
     : m_window(window)
-    , m_notices(&window)
+    , m_screenReader(window, kNumLockOnKeysyms)
 {
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
@@ -67,6 +67,15 @@ Runtime::Runtime(ui::GameWindow& window)
     // Key preview: the native window gets each key press once, before any widget does.
     m_window.winId(); // makes the native window now, so the filter is in place before any key
     m_window.windowHandle()->installEventFilter(this);
+    // The game's keys past a screen reader: the application sees each event before any filter.
+    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
+        application->setScreenReaderSupport(&m_screenReader);
+}
+
+Runtime::~Runtime()
+{
+    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
+        application->setScreenReaderSupport(nullptr);
 }
 
 void Runtime::show()
@@ -117,8 +126,6 @@ void Runtime::apply()
 {
     const Screen& now = m_form.screen();
     const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
-    // The roulette's hands come and go 25 times a second: readers hear only where they stopped.
-    ui::holdVisibilityEvents(before != nullptr && before->Timer1.Interval != 0 && now.Timer1.Interval != 0);
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
         QWidget* widget = m_window.widget(element);
@@ -150,8 +157,12 @@ void Runtime::apply()
                            }
                            if (before == nullptr || (before->*member).BackColor != state.BackColor)
                                paintFace(*button, state.BackColor);
-                           if (before == nullptr || (before->*member).Visible != state.Visible)
+                           if (before == nullptr || (before->*member).Visible != state.Visible) {
+                               // Qt would hand the focus on to the next in line, the read-only score field.
+                               if (!state.Visible && m_window.focusWidget() == button)
+                                   button->clearFocus();
                                button->setVisible(state.Visible);
+                           }
                        },
                        [&](OptionButton Screen::*member) {
                            const OptionButton& state = now.*member;
@@ -174,8 +185,14 @@ void Runtime::apply()
                    },
             form::binding(element).member);
     }
+    // The roulette's hands come and go 25 times a second: readers hear only where the round left them.
+    m_screenReader.holdVisibilityEvents(now.Timer1.Interval != 0);
     if (before != nullptr)
-        m_notices.say(toQString(form::announcement(*before, now)));
+        m_screenReader.say(toQString(form::announcement(*before, now)));
+    // Focus that fell off a hidden button waits for the start button, the one to press next once it shows.
+    ui::GraphicalButton* start = m_window.button(form::Element::やるぜ);
+    if (m_window.focusWidget() == nullptr && start->isVisible())
+        start->setFocus();
     m_applied = now;
 }
 

@@ -4,7 +4,7 @@
 
 #include "ElementTable.h"
 #include "Form.h"
-#include "Notices.h"
+#include "ScreenReaderSupport.h"
 
 #include <QObject>
 
@@ -26,6 +26,7 @@ class GameWindow;
 class Runtime : public QObject {
 public:
     explicit Runtime(ui::GameWindow& window);
+    ~Runtime() override;
 
     // Shows the opening state and the window, the focus on the start button.
     void show();
@@ -50,7 +51,7 @@ private:
 
     form::Form m_form;
     ui::GameWindow& m_window;
-    ui::Notices m_notices;
+    ui::ScreenReaderSupport m_screenReader;
     std::array<QTimer*, form::kElementCount> m_timers{};
     // What the widgets and timers show now; empty until the first apply.
     std::optional<Screen> m_applied;

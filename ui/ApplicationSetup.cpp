@@ -2,9 +2,9 @@
 // Torvane — application-wide look: the style and the game's one font family with its stand-ins.
 #include "ApplicationSetup.h"
 
-#include "AccessibilityFilter.h"
 #include "BuildInfo.h"
 #include "ElementTable.h"
+#include "ScreenReaderSupport.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,7 +50,7 @@ void setUpApplication()
             icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
-    installAccessibilityFilter();
+    ScreenReaderSupport::installRoles();
 }
 
 QFont gameFont(int pixels)

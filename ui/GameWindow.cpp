@@ -2,8 +2,6 @@
 // Torvane — the game's one window, built from the element table.
 #include "GameWindow.h"
 
-#include "AccessiblePictureBox.h"
-#include "AccessibleRoles.h"
 #include "AccessibleTexts.h"
 #include "ApplicationSetup.h"
 #include "BuiltInPictures.h"
@@ -55,9 +53,6 @@ GameWindow::GameWindow(QWidget* parent)
 {
     setWindowTitle(text(form::kWindowCaption));
     setFixedSize(form::kClientWidth, form::kClientHeight);
-    // Once for the program: screen readers then meet every picture box as an image.
-    static const bool pictureBoxesSpeak = (AccessiblePictureBox::install(), installAccessibleRoles(), true);
-    Q_UNUSED(pictureBoxesSpeak);
     setFont(gameFont(form::kWindowFont));
 
     for (const ElementRow& row : kElements) {

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+// Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
+#include "Play.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <map>
+#include <vector>
+
+namespace torvane::test {
+namespace {
+
+using E = form::Element;
+
+struct Event {
+    QObject* object;
+    QAccessible::Event type;
+};
+
+// What would reach the platform's bridge: installed before the game's filter, which hands on to it.
+class Bridge {
+protected:
+    Bridge()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        s_events = &m_events;
+        m_previous = QAccessible::installUpdateHandler(&record);
+    }
+    ~Bridge()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+
+    static void record(QAccessibleEvent* event) { s_events->push_back({event->object(), event->type()}); }
+    static inline std::vector<Event>* s_events = nullptr;
+    std::vector<Event> m_events;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+class Heard : public Bridge, public Play {
+protected:
+    std::vector<Event> eventsOf(E element) const
+    {
+        std::vector<Event> found;
+        for (const Event& e : m_events) {
+            if (e.object == m_window.widget(element))
+                found.push_back(e);
+        }
+        return found;
+    }
+};
+
+TEST_F(Heard, TheHiddenRouletteCounterIsSilentWhileItCounts)
+{
+    m_runtime.click(E::やるぜ);
+    m_events.clear();
+    for (int i = 0; i < 12; ++i)
+        m_runtime.tick(E::Timer1);
+    ASSERT_FALSE(m_window.widget(E::Text1)->isVisible());
+    EXPECT_TRUE(eventsOf(E::Text1).empty()) << eventsOf(E::Text1).size() << " events from the hidden counter";
+}
+
+// The hands flicker 25 times a second: a reader hears of none of it, then of each picture whose
+// visibility the round changed, once.
+TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
+{
+    m_runtime.click(E::やるぜ);
+    std::map<QObject*, bool> atStart;
+    for (const form::ElementRow& row : form::kElements) {
+        if (row.kind == form::Kind::PictureBox)
+            atStart[m_window.widget(row.element)] = m_window.widget(row.element)->isVisible();
+    }
+    m_events.clear();
+    rouletteTo(2);
+    rouletteTo(3);
+    rouletteTo(2); // every hand on both sides has come and gone
+    for (const Event& e : m_events)
+        EXPECT_FALSE(e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide)
+            << e.object->objectName().toStdString() << " came or went while the roulette ran";
+    m_runtime.click(E::ぐう);
+    for (const auto& [picture, wasVisible] : atStart) {
+        const auto* widget = static_cast<QWidget*>(picture);
+        int reports = 0;
+        for (const Event& e : m_events) {
+            if (e.object == picture && (e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide)) {
+                ++reports;
+                EXPECT_EQ(e.type == QAccessible::ObjectShow, widget->isVisible()) << widget->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(reports, widget->isVisible() != wasVisible ? 1 : 0) << widget->objectName().toStdString();
+    }
+    // The round's own pictures: the opponent's scissors, the player's rock, the win card.
+    for (E shown : {E::Left2, E::Right1, E::Win})
+        EXPECT_TRUE(m_window.widget(shown)->isVisible()) << form::row(shown).name;
+}
+
+// Each notice keeps its words while the next shows, so a reader asking late still gets them.
+TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
+{
+    const QString words[] = {u("いくぜ！"), u("あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"), u("いくぜ！")};
+    std::vector<QWidget*> shown; // the notification shown after each event
+    auto said = [&] {
+        for (QObject* child : m_window.children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+            if (face && face->role() == QAccessible::Notification && widget->isVisible())
+                shown.push_back(widget);
+        }
+        const std::size_t n = shown.size();
+        ASSERT_GE(n, 1u);
+        EXPECT_EQ(shown[n - 1]->accessibleName(), words[n - 1]) << "notice " << n - 1 << " is said";
+        if (n > 1) {
+            EXPECT_NE(shown[n - 2], shown[n - 1]) << "notice " << n - 2 << " gives way to another";
+            EXPECT_EQ(shown[n - 2]->accessibleName(), words[n - 2]) << "notice " << n - 2 << " keeps its words";
+        }
+    };
+    m_runtime.click(E::やるぜ);
+    said();
+    rouletteTo(2);
+    m_runtime.click(E::ぐう);
+    said();
+    m_runtime.click(E::やるぜ);
+    said();
+    ASSERT_EQ(shown.size(), 3u) << "one notice shows at a time";
+    EXPECT_NE(shown[2], shown[0]) << "three notices take turns";
+}
+
+// A picture under another, as the round-start card under the title card, is there but not showing.
+TEST_F(Heard, CoveredPicturesAreOffscreen)
+{
+    auto offscreen = [&](E e) { return QAccessible::queryAccessibleInterface(m_window.widget(e))->state().offscreen; };
+    ASSERT_TRUE(m_window.widget(E::Ikuze)->isVisible() && m_window.widget(E::Title)->isVisible());
+    EXPECT_TRUE(offscreen(E::Ikuze));
+    EXPECT_FALSE(offscreen(E::Title));
+    m_runtime.click(E::やるぜ);
+    EXPECT_FALSE(offscreen(E::Ikuze));
+}
+
+// The finisher hides the focused start button: the focus waits off the score field, then comes back.
+TEST_F(Heard, FocusOffAHiddenButtonSkipsTheScoreAndReturnsToTheStartButton)
+{
+    for (int i = 0; i < 5; ++i)
+        round(2, E::ぐう);
+    ASSERT_EQ(m_window.focusWidget(), m_window.widget(E::やるぜ));
+    m_runtime.click(E::mukaoption);
+    ASSERT_FALSE(m_window.widget(E::やるぜ)->isVisible());
+    EXPECT_EQ(m_window.focusWidget(), nullptr);
+    for (int step = 1; step <= 7; ++step) {
+        m_runtime.tick(E::KillTimer);
+        EXPECT_TRUE(m_window.focusWidget() == nullptr || m_window.focusWidget() == m_window.widget(E::やるぜ))
+            << "step " << step;
+    }
+    EXPECT_EQ(m_window.focusWidget(), m_window.widget(E::やるぜ));
+}
+
+// A reader's bridge in Qt filters the application's events; the game's keys must pass before it.
+class KeysAheadOfAReader : public Play {
+protected:
+    struct Keeper : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+                return false;
+            kept.push_back(static_cast<QKeyEvent*>(event)->nativeVirtualKey());
+            return true; // a reader keeping the key
+        }
+        std::vector<quint32> kept;
+    };
+
+    void SetUp() override
+    {
+        Play::SetUp();
+        QCoreApplication::instance()->installEventFilter(&m_reader); // after the game: first in line
+    }
+    void TearDown() override { QCoreApplication::instance()->removeEventFilter(&m_reader); }
+
+    void key(QEvent::Type type, int qtKey, quint32 scanCode, quint32 keysym)
+    {
+        QWindowSystemInterface::handleExtendedKeyEvent(
+            m_window.windowHandle(), type, qtKey, Qt::KeypadModifier, scanCode, keysym, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    void press(int qtKey, quint32 scanCode, quint32 keysym)
+    {
+        key(QEvent::KeyPress, qtKey, scanCode, keysym);
+        key(QEvent::KeyRelease, qtKey, scanCode, keysym);
+    }
+    bool started() const { return m_runtime.screen().Timer1.Interval != 0; }
+
+    Keeper m_reader;
+};
+
+struct KeypadCase {
+    const char* name;
+    quint32 heldKeysym; // a key held down meanwhile, or 0
+    int qtKey;
+    quint32 keysym;
+    bool game;
+};
+
+void PrintTo(const KeypadCase& c, std::ostream* out) { *out << c.name; }
+
+class KeypadKeys : public KeysAheadOfAReader, public testing::WithParamInterface<KeypadCase> { };
+
+TEST_P(KeypadKeys, GoToTheGameOrTheReader)
+{
+    const KeypadCase& c = GetParam();
+    if (c.heldKeysym != 0)
+        key(QEvent::KeyPress, Qt::Key_Insert, 118, c.heldKeysym);
+    press(c.qtKey, 91, c.keysym);
+    EXPECT_EQ(started(), c.game);
+    const std::vector<quint32> toReader = c.game ? std::vector<quint32>{} : std::vector<quint32>{c.keysym, c.keysym};
+    std::vector<quint32> kept = m_reader.kept;
+    std::erase(kept, c.heldKeysym);
+    EXPECT_EQ(kept, toReader) << "the reader gets the press and the release, or neither";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypad, KeypadKeys,
+    testing::Values(KeypadCase{"KP_Decimal", 0, Qt::Key_Period, 0xffae, true},
+        KeypadCase{"KP_Separator", 0, Qt::Key_Comma, 0xffac, true},
+        KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, 0xff9f, false},
+        KeypadCase{"KP_Decimal_WithInsertHeld", 0xff63, Qt::Key_Period, 0xffae, false},
+        KeypadCase{"KP_Decimal_WithKeypadInsertHeld", 0xff9e, Qt::Key_Period, 0xffae, false},
+        KeypadCase{"KP_Decimal_WithCapsLockHeld", 0xffe5, Qt::Key_Period, 0xffae, false}),
+    [](const testing::TestParamInfo<KeypadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
+{
+    key(QEvent::KeyPress, Qt::Key_Insert, 118, 0xff63);
+    key(QEvent::KeyRelease, Qt::Key_Insert, 118, 0xff63);
+    press(Qt::Key_Period, 91, 0xffae);
+    EXPECT_TRUE(started());
+    press(Qt::Key_2, 88, 0xffb2);
+    EXPECT_FALSE(started()) << "keypad 2 stopped the round";
+    EXPECT_EQ(m_reader.kept, (std::vector<quint32>{0xff63, 0xff63}));
+}
+
+} // namespace
+} // namespace torvane::test

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Torvane — the application, which lets the game's keys past a screen reader that would keep them.
+#pragma once
+
+#include <QApplication>
+
+namespace torvane::ui {
+
+class ScreenReaderSupport;
+
+// Qt's accessibility bridge hands key presses to the reader from an application event filter, which it
+// puts back in front whenever the reader registers a listener; only notify() runs before every filter.
+// No Q_OBJECT: it has no signals or slots.
+class GameApplication : public QApplication {
+public:
+    GameApplication(int& argc, char** argv);
+
+    // The one that sees each event first; null for none.
+    void setScreenReaderSupport(ScreenReaderSupport* support) { m_screenReader = support; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    ScreenReaderSupport* m_screenReader = nullptr;
+};
+
+} // namespace torvane::ui

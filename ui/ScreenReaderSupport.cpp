@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// Torvane — everything the game does for screen readers, in one object the runtime owns.
+#include "ScreenReaderSupport.h"
+
+#include "AccessiblePictureBox.h"
+#include "AccessibleRoles.h"
+#include "PictureWidget.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace torvane::ui {
+
+namespace {
+
+bool aboutText(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+    case QAccessible::ValueChanged: return true;
+    default: return false;
+    }
+}
+
+// The keys readers take as their own modifier: Insert and keypad Insert, or Caps Lock on laptops.
+constexpr std::uint32_t kReaderModifiers[] = {
+    0xff63, 0xff9e, 0xffe5, 0xffe6}; // Insert, KP_Insert, Caps_Lock, Shift_Lock
+
+bool isReaderModifier(std::uint32_t keysym)
+{
+    return std::ranges::find(kReaderModifiers, keysym) != std::end(kReaderModifiers);
+}
+
+} // namespace
+
+ScreenReaderSupport* ScreenReaderSupport::s_installed = nullptr;
+
+ScreenReaderSupport::ScreenReaderSupport(QWidget& window, std::span<const std::uint32_t> gameKeysyms)
+    : m_notices(&window)
+    , m_gameKeysyms(gameKeysyms.begin(), gameKeysyms.end())
+{
+    Q_ASSERT(s_installed == nullptr);
+    s_installed = this;
+    m_next = QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
+}
+
+void ScreenReaderSupport::installRoles()
+{
+    AccessiblePictureBox::install();
+    installAccessibleRoles();
+}
+
+ScreenReaderSupport::~ScreenReaderSupport()
+{
+    QAccessible::installUpdateHandler(m_next);
+    s_installed = nullptr;
+}
+
+void ScreenReaderSupport::filter(QAccessibleEvent* event)
+{
+    ScreenReaderSupport& self = *s_installed;
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
+        return;
+    const bool visibility = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
+    if (self.m_holding && qobject_cast<PictureWidget*>(widget) != nullptr && visibility) {
+        const bool known = std::ranges::any_of(self.m_held, [&](const Held& h) { return h.widget == widget; });
+        if (!known)
+            self.m_held.push_back({widget, event->type() == QAccessible::ObjectHide});
+        return;
+    }
+    self.forward(event);
+}
+
+void ScreenReaderSupport::forward(QAccessibleEvent* event)
+{
+    if (m_next != nullptr) {
+        m_next(event);
+        return;
+    }
+    // Qt has no public call that hands an event to the platform bridge; stepping aside lets it through.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
+}
+
+void ScreenReaderSupport::holdVisibilityEvents(bool hold)
+{
+    if (hold == m_holding)
+        return;
+    m_holding = hold;
+    if (hold)
+        return;
+    std::vector<Held> held;
+    held.swap(m_held);
+    for (const Held& h : held) {
+        if (h.widget == nullptr || h.widget->isVisible() == h.wasVisible)
+            continue;
+        QAccessibleEvent event(h.widget, h.widget->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
+{
+    // Readers are handed only spontaneous key events, and first by the window they arrive at.
+    if (!event->spontaneous() || !receiver->isWindowType())
+        return false;
+    if (event->type() == QEvent::WindowDeactivate) {
+        m_readerModifiersDown.clear(); // their releases go elsewhere
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::uint32_t keysym = key->nativeVirtualKey();
+    const bool press = event->type() == QEvent::KeyPress;
+    if (isReaderModifier(keysym)) {
+        if (!key->isAutoRepeat()) {
+            if (press)
+                m_readerModifiersDown.insert(keysym);
+            else
+                m_readerModifiersDown.erase(keysym);
+        }
+        return false;
+    }
+    const std::uint32_t scanCode = key->nativeScanCode();
+    if (press) {
+        if (!m_readerModifiersDown.empty() || std::ranges::find(m_gameKeysyms, keysym) == m_gameKeysyms.end())
+            return false;
+        m_taken.insert(scanCode);
+    } else if (m_taken.erase(scanCode) == 0) {
+        return false;
+    }
+    // Sent, an event is no longer spontaneous: readers let it pass, as they do the keys they leave.
+    QCoreApplication::sendEvent(receiver, event);
+    return true;
+}
+
+} // namespace torvane::ui
