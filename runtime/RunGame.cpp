@@ -8,8 +8,6 @@
 #include "Runtime.h"
 #include "WindowSystemGuard.h"
 
-#include <cstdio>
-
 namespace torvane {
 
 int runGame(int argc, char* argv[])
