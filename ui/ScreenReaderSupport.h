@@ -59,7 +59,7 @@ private:
 
     Notices m_notices;
     std::vector<std::uint32_t> m_gameKeysyms;
-    // Qt's own handler, or another's installed before this one, to which events that pass are handed.
+    // The handler installed before this one, to which events that pass are handed; none: Qt's bridge.
     void (*m_next)(QAccessibleEvent*) = nullptr;
     bool m_holding = false;
     std::vector<Held> m_held;
