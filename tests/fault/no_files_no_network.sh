@@ -24,7 +24,7 @@ calls=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,
 if command -v xvfb-run >/dev/null; then
     run xvfb-run -a -s '-screen 0 1024x768x24' strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 else
-    QT_QPA_PLATFORM=offscreen run strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
+    run env QT_QPA_PLATFORM=offscreen strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 fi
 
 fail=0
