@@ -13,6 +13,8 @@ import time
 
 import dbus
 
+import accessibility_bus
+
 GAME = sys.argv[1]
 LATE = '--reader-late' in sys.argv[2:]
 CAPTION = 'Torvane Ver.2.0       By Quillby'
@@ -42,16 +44,10 @@ def wait_for(predicate, seconds, what):
 
 
 # The accessibility bus, with the screen reader switched on before the game starts, or off.
-launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
-session = dbus.SessionBus()
-for _ in range(200):
-    if session.name_has_owner('org.a11y.Bus'):
-        break
-    time.sleep(0.05)
-else:
+launcher = accessibility_bus.start(reader_on=not LATE)
+if launcher is None:
     sys.exit('FAIL: the accessibility bus did not start')
-status = dbus.Interface(session.get_object('org.a11y.Bus', '/org/a11y/bus'), 'org.freedesktop.DBus.Properties')
-status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(not LATE))
+session = dbus.SessionBus()
 
 import pyatspi  # noqa: E402  (only once the bus is there)
 from dbus.mainloop.glib import DBusGMainLoop  # noqa: E402
@@ -119,7 +115,7 @@ def application():
 
 wait_for(lambda: application() is not None, 30, 'the game on the accessibility bus')
 if LATE:
-    status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(True))
+    accessibility_bus.set_reader_on(True)
 
 
 def descendants(node):

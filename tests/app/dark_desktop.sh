@@ -19,24 +19,14 @@ color_scheme_path=$scheme
 custom_palette=true
 style=Fusion
 CONF
-export CAPTION='Torvane Ver.2.0       By Quillby' CHECK="$here/caption_contrast.py" XDG_CONFIG_HOME=$config
+export CAPTION='Torvane Ver.2.0       By Quillby' CHECK="$here/caption_contrast.py" GAME_WINDOW="$here/game_window.sh" XDG_CONFIG_HOME=$config
 
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
     export QT_QPA_PLATFORMTHEME=qt6ct DBUS_SESSION_BUS_ADDRESS=disabled:
-    "$0" &
-    game=$!
-    trap "kill $game 2>/dev/null || true" EXIT
-    # Generous waits: the machine may be busy building; a pass never waits for them to run out.
-    for _ in $(seq 300); do
-        if info=$(xwininfo -name "$CAPTION" 2>/dev/null) && grep -q "Map State: IsViewable$" <<<"$info"; then
-            break
-        fi
-        kill -0 $game || { echo "the game exited before its window appeared"; exit 1; }
-        sleep 0.1
-    done
-    grep -q "Map State: IsViewable$" <<<"${info:-}" || { echo "no window named \"$CAPTION\" appeared"; exit 1; }
+    source "$GAME_WINDOW"
+    open_game "$0"
     xdotool search --name "$CAPTION" windowfocus --sync
 
     # Caption areas in window pixels: each button 7 pixels in, clear of its bevel and focus frame;

@@ -17,7 +17,8 @@ import subprocess
 import sys
 import time
 
-import dbus
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'accessibility'))
+import accessibility_bus  # noqa: E402
 
 GAME, KEYBOARD, LAYOUT = sys.argv[1:4]
 LATE = '--reader-late' in sys.argv[4:]
@@ -106,18 +107,12 @@ def expect_notice(expected, seconds=10):
 
 
 # The accessibility bus with the screen reader switched on, as the desktop's setting does it.
-processes.append(subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately']))
-session = dbus.SessionBus()
-for _ in range(200):
-    if session.name_has_owner('org.a11y.Bus'):
-        break
-    time.sleep(0.05)
-else:
+launcher = accessibility_bus.start(reader_on=True)
+if launcher is None:
     fail('the accessibility bus did not start')
+processes.append(launcher)
 subprocess.run(['gsettings', 'set', 'org.gnome.desktop.a11y.applications', 'screen-reader-enabled', 'true'],
                check=True)
-status = dbus.Interface(session.get_object('org.a11y.Bus', '/org/a11y/bus'), 'org.freedesktop.DBus.Properties')
-status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(True))
 
 # Speech goes to the dummy output module: the log is what counts.
 speech_config = os.path.join(os.environ['XDG_CONFIG_HOME'], 'speech-dispatcher')
