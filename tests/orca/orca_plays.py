@@ -167,7 +167,7 @@ def gap():
     return score['かち'] - score['まけ']
 
 
-def play_round(hand='1', start='いくぜ！', together=False):
+def play_round(hand='1', start='いくぜ！', together=False, pause=0.0):
     """The start and a hand, each notice checked; returns the opponent's hand as said."""
     if together:
         keys('.', hand)
@@ -175,6 +175,7 @@ def play_round(hand='1', start='いくぜ！', together=False):
     else:
         keys('.')
         expect_notice(start)  # the roulette runs
+        time.sleep(pause)  # a player's moment before the hand
         keys(hand)
     return check_round(hand)
 
@@ -202,7 +203,12 @@ if LATE:
 elif LAYOUT == 'desktop':
     # A whole game: rounds until five apart, each hand pressed with the start, before the roulette's first
     # tick, to beat the hand the opponent stopped on last time; a tick that comes first only changes the result.
-    opponent = play_round()
+    # The first stop must meet a hand: on a quick machine Orca's notice can come before the roulette's first
+    # tick, so the player takes a longer moment each time until it has ticked.
+    for pause in (0.2, 0.5, 1.0, 2.0):
+        opponent = play_round(pause=pause)
+        if opponent != 'なし':
+            break
     for _ in range(40):
         if abs(gap()) >= 5:
             break
