@@ -5,7 +5,8 @@ set -euo pipefail
 game=$1
 export CAPTION='Torvane Ver.2.0       By Quillby' GAME_WINDOW=$(dirname "$0")/game_window.sh
 
-xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+# A display number of its own, not the one the last test's server may still be leaving.
+xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
     # No session bus, and none autolaunched: the desktop around the test stays out of it.
