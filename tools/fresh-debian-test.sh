@@ -79,7 +79,7 @@ in_root '
     set -euo pipefail
     apt-get install -y -qq --no-install-recommends autopkgtest >/root/autopkgtest-install.log
     autopkgtest /root/torvane_*.changes -- null >/root/autopkgtest.log 2>&1 || { tail -60 /root/autopkgtest.log; exit 1; }
-    sed -n "/@@@ summary/,\$p" /root/autopkgtest.log
+    grep -E "^session +[A-Z]+" /root/autopkgtest.log | tail -n 1
 '
 echo "== the game started as the menu entry starts it, under Xvfb"
 in_root '
