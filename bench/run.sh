@@ -10,5 +10,5 @@ cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # The roulette and idle figures need a real X server; start-up is measured offscreen.
-xvfb-run -a -s '-screen 0 1024x768x24' bash bench/measure.sh build-bench "$out"
+bash tools/x_server.sh bash bench/measure.sh build-bench "$out"
 python3 bench/table.py "$out"

@@ -21,8 +21,7 @@ style=Fusion
 CONF
 export CAPTION='Torvane Ver.2.0       By Quillby' CHECK="$here/caption_contrast.py" GAME_WINDOW="$here/game_window.sh" XDG_CONFIG_HOME=$config
 
-# A display number of its own, not the one the last test's server may still be leaving.
-xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' bash -c '
+bash "$here/../../tools/x_server.sh" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
     export QT_QPA_PLATFORMTHEME=qt6ct DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -5,8 +5,7 @@ set -euo pipefail
 game=$1
 export CAPTION='Torvane Ver.2.0       By Quillby' GAME_WINDOW=$(dirname "$0")/game_window.sh
 
-# A display number of its own, not the one the last test's server may still be leaving.
-xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' bash -c '
+bash "$(dirname "$0")/../../tools/x_server.sh" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
     # No session bus, and none autolaunched: the desktop around the test stays out of it.

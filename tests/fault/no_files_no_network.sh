@@ -22,8 +22,7 @@ run() {
 }
 calls=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,listen
 if command -v xvfb-run >/dev/null; then
-    # A display number of its own, not the one the last test's server may still be leaving.
-    run xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
+    run bash "$(dirname "$0")/../../tools/x_server.sh" strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 else
     run env QT_QPA_PLATFORM=offscreen strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 fi

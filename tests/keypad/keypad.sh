@@ -9,8 +9,7 @@ set -euo pipefail
 mode=$1 game=$2 keyboard=$3
 
 if [ "$mode" = x11 ] && [ -z "${TORVANE_IN_XVFB:-}" ]; then
-    # A display number of its own, not the one the last test's server may still be leaving.
-    exec env TORVANE_IN_XVFB=1 xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' bash "$0" "$@"
+    exec env TORVANE_IN_XVFB=1 bash "$(dirname "$0")/../../tools/x_server.sh" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -12,6 +12,5 @@ mkdir -m 700 "$work/run"
 export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
     XDG_CACHE_HOME=$work/cache LANG=C.UTF-8 GSETTINGS_BACKEND=dconf
 unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
-# A display number of its own, not the one the last test's server may still be leaving.
-xvfb-run -a -n "$((100 + RANDOM % 900))" -s '-screen 0 1024x768x24' dbus-run-session -- \
+bash "$(dirname "$0")/../../tools/x_server.sh" dbus-run-session -- \
     /usr/bin/python3 "$(dirname "$0")/orca_plays.py" "$@"
