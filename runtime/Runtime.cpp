@@ -26,11 +26,6 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
-QString toQString(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A system colour leaves the face to the desktop's palette.
 void paintFace(ui::GraphicalButton& button, Colour colour)
 {
@@ -141,7 +136,7 @@ void Runtime::apply()
                            auto* field = m_window.textField(element);
                            // The field tells readers of its new text itself; the notices say what it means.
                            if (before == nullptr || (before->*member).Text.str() != state.Text.str())
-                               field->setText(toQString(state.Text.str()));
+                               field->setText(QString::fromUtf8(state.Text.str()));
                            if (before == nullptr || (before->*member).Visible != state.Visible)
                                field->setVisible(state.Visible);
                        },
@@ -149,11 +144,11 @@ void Runtime::apply()
                            const CommandButton& state = now.*member;
                            ui::GraphicalButton* button = m_window.button(element);
                            if (before == nullptr || (before->*member).Caption != state.Caption) {
-                               button->setText(toQString(state.Caption));
+                               button->setText(QString::fromUtf8(state.Caption));
                                // A button without a caption would have no name at all; the table's name stands in.
                                const std::string standIn(
                                    state.Caption.empty() ? form::accessibleText(element).name : "");
-                               button->setAccessibleName(toQString(standIn));
+                               button->setAccessibleName(QString::fromUtf8(standIn));
                            }
                            if (before == nullptr || (before->*member).BackColor != state.BackColor)
                                paintFace(*button, state.BackColor);
@@ -188,7 +183,7 @@ void Runtime::apply()
     // The roulette's hands come and go 25 times a second: readers hear only where the round left them.
     m_screenReader.holdVisibilityEvents(now.Timer1.Interval != 0);
     if (before != nullptr)
-        m_screenReader.say(toQString(form::announcement(*before, now)));
+        m_screenReader.say(QString::fromUtf8(form::announcement(*before, now)));
     // Focus that fell off a hidden button waits for the start button, the one to press next once it shows.
     ui::GraphicalButton* start = m_window.button(form::Element::やるぜ);
     if (m_window.focusWidget() == nullptr && start->isVisible())

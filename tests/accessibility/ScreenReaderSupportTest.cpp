@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
-#include "Play.h"
+#include "ShownGame.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 
 namespace torvane::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using E = form::Element;
 
@@ -45,7 +47,7 @@ protected:
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
-class Heard : public Bridge, public Play {
+class Heard : public Bridge, public ShownGame {
 protected:
     std::vector<Event> eventsOf(E element) const
     {
@@ -105,7 +107,7 @@ TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u("いくぜ！"), u("あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"), u("いくぜ！")};
+    const QString words[] = {u"いくぜ！"_s, u"あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"_s, u"いくぜ！"_s};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {
@@ -162,7 +164,7 @@ TEST_F(Heard, FocusOffAHiddenButtonSkipsTheScoreAndReturnsToTheStartButton)
 }
 
 // A reader's bridge in Qt filters the application's events; the game's keys must pass before it.
-class KeysAheadOfAReader : public Play {
+class KeysAheadOfAReader : public ShownGame {
 protected:
     struct Keeper : QObject {
         bool eventFilter(QObject*, QEvent* event) override
@@ -177,7 +179,7 @@ protected:
 
     void SetUp() override
     {
-        Play::SetUp();
+        ShownGame::SetUp();
         QCoreApplication::instance()->installEventFilter(&m_reader); // after the game: first in line
     }
     void TearDown() override { QCoreApplication::instance()->removeEventFilter(&m_reader); }

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Torvane tests — the game played in its window through the runtime, one step at a time.
+// Torvane tests — the game's window and runtime, shown and on screen.
 #pragma once
 
-#include "GameWindow.h"
 #include "Player.h"
+#include "GameWindow.h"
 #include "Runtime.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace torvane::test {
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-class Play : public testing::Test {
+class ShownGame : public testing::Test {
 protected:
     using E = form::Element;
 
@@ -26,6 +26,14 @@ protected:
 
     // Ticks the roulette until the opponent shows `hand` (1 rock, 2 scissors, 3 paper).
     void rouletteTo(int hand) { m_player.rouletteTo(hand); }
+    // Ticks the roulette, if need be, until its counter shows `digit`.
+    void tickTo(char digit)
+    {
+        const std::string wanted(1, digit);
+        for (int i = 0; i < 9 && m_runtime.screen().Text1.Text.str() != wanted; ++i)
+            m_runtime.tick(E::Timer1);
+        ASSERT_EQ(m_runtime.screen().Text1.Text.str(), wanted);
+    }
 
     // A whole round: start, roulette to the opponent's hand, the player's hand button.
     void round(int opponent, E hand) { m_player.round(opponent, hand); }
