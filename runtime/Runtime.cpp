@@ -5,7 +5,6 @@
 #include "AccessibleTexts.h"
 #include "Announcement.h"
 #include "Bindings.h"
-#include "GameApplication.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "KeyMap.h"
@@ -62,15 +61,6 @@ Runtime::Runtime(ui::GameWindow& window)
     // Key preview: the native window gets each key press once, before any widget does.
     m_window.winId(); // makes the native window now, so the filter is in place before any key
     m_window.windowHandle()->installEventFilter(this);
-    // The game's keys past a screen reader: the application sees each event before any filter.
-    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
-        application->setScreenReaderSupport(&m_screenReader);
-}
-
-Runtime::~Runtime()
-{
-    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
-        application->setScreenReaderSupport(nullptr);
 }
 
 void Runtime::show()

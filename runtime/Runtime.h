@@ -26,7 +26,6 @@ class GameWindow;
 class Runtime : public QObject {
 public:
     explicit Runtime(ui::GameWindow& window);
-    ~Runtime() override;
 
     // Shows the opening state and the window, the focus on the start button.
     void show();
@@ -42,6 +41,8 @@ public:
 
     const Screen& screen() const { return m_form.screen(); }
     const QTimer* timer(form::Element element) const { return m_timers[form::indexOf(element)]; }
+    // For the application, which hands it each event first (see WindowedGame).
+    ui::ScreenReaderSupport& screenReader() { return m_screenReader; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

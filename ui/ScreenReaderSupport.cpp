@@ -67,6 +67,8 @@ ScreenReaderSupport::~ScreenReaderSupport()
 
 void ScreenReaderSupport::filter(QAccessibleEvent* event)
 {
+    if (s_installed == nullptr) // none to filter for: the event goes on as if this were not installed
+        return toBridge(event);
     ScreenReaderSupport& self = *s_installed;
     auto* widget = qobject_cast<QWidget*>(event->object());
     if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
@@ -83,14 +85,18 @@ void ScreenReaderSupport::filter(QAccessibleEvent* event)
 
 void ScreenReaderSupport::forward(QAccessibleEvent* event)
 {
-    if (m_next != nullptr) {
+    if (m_next != nullptr)
         m_next(event);
-        return;
-    }
-    // Qt has no public call that hands an event to the platform bridge; stepping aside lets it through.
-    QAccessible::installUpdateHandler(nullptr);
+    else
+        toBridge(event);
+}
+
+void ScreenReaderSupport::toBridge(QAccessibleEvent* event)
+{
+    // Only Qt's private QPlatformAccessibility takes an event directly, and the game keeps off private ABI.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
+    QAccessible::installUpdateHandler(installed);
 }
 
 void ScreenReaderSupport::holdVisibilityEvents(bool hold)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Torvane tests — the game's window and runtime, shown and on screen.
+// Torvane tests — the game's window and runtime, made as the game makes them, shown and on screen.
 #pragma once
 
 #include "Player.h"
-#include "GameWindow.h"
-#include "Runtime.h"
+#include "TestApplication.h"
+#include "WindowedGame.h"
 
 #include <QTest>
 
@@ -38,8 +38,9 @@ protected:
     // A whole round: start, roulette to the opponent's hand, the player's hand button.
     void round(int opponent, E hand) { m_player.round(opponent, hand); }
 
-    ui::GameWindow m_window;
-    Runtime m_runtime{m_window};
+    WindowedGame m_game{testApplication()};
+    ui::GameWindow& m_window = m_game.window();
+    Runtime& m_runtime = m_game.runtime();
     form::Player<Runtime> m_player{m_runtime};
 };
 
