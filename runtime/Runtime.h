@@ -48,7 +48,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Brings every widget and timer in line with the state, touching only what changed since the last call.
     void apply();
+    // One element; `before` is what it shows now, null before the first apply.
+    void bringInLine(form::Element element, const PictureBox& now, const PictureBox* before);
+    void bringInLine(form::Element element, const TextBox& now, const TextBox* before);
+    void bringInLine(form::Element element, const CommandButton& now, const CommandButton* before);
+    void bringInLine(form::Element element, const OptionButton& now, const OptionButton* before);
+    void bringInLine(form::Element element, const Timer& now, const Timer* before);
 
     form::Form m_form;
     ui::GameWindow& m_window;

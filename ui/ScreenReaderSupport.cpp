@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 #include <algorithm>
 
 namespace torvane::ui {
@@ -32,8 +34,7 @@ bool aboutText(QAccessible::Event type)
 }
 
 // The keys readers take as their own modifier: Insert and keypad Insert, or Caps Lock on laptops.
-constexpr std::uint32_t kReaderModifiers[] = {
-    0xff63, 0xff9e, 0xffe5, 0xffe6}; // Insert, KP_Insert, Caps_Lock, Shift_Lock
+constexpr std::uint32_t kReaderModifiers[] = {XKB_KEY_Insert, XKB_KEY_KP_Insert, XKB_KEY_Caps_Lock, XKB_KEY_Shift_Lock};
 
 bool isReaderModifier(std::uint32_t keysym)
 {

@@ -10,6 +10,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <map>
 #include <vector>
@@ -226,23 +227,23 @@ TEST_P(KeypadKeys, GoToTheGameOrTheReader)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, KeypadKeys,
-    testing::Values(KeypadCase{"KP_Decimal", 0, Qt::Key_Period, 0xffae, true},
-        KeypadCase{"KP_Separator", 0, Qt::Key_Comma, 0xffac, true},
-        KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, 0xff9f, false},
-        KeypadCase{"KP_Decimal_WithInsertHeld", 0xff63, Qt::Key_Period, 0xffae, false},
-        KeypadCase{"KP_Decimal_WithKeypadInsertHeld", 0xff9e, Qt::Key_Period, 0xffae, false},
-        KeypadCase{"KP_Decimal_WithCapsLockHeld", 0xffe5, Qt::Key_Period, 0xffae, false}),
+    testing::Values(KeypadCase{"KP_Decimal", 0, Qt::Key_Period, XKB_KEY_KP_Decimal, true},
+        KeypadCase{"KP_Separator", 0, Qt::Key_Comma, XKB_KEY_KP_Separator, true},
+        KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, XKB_KEY_KP_Delete, false},
+        KeypadCase{"KP_Decimal_WithInsertHeld", XKB_KEY_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
+        KeypadCase{"KP_Decimal_WithKeypadInsertHeld", XKB_KEY_KP_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
+        KeypadCase{"KP_Decimal_WithCapsLockHeld", XKB_KEY_Caps_Lock, Qt::Key_Period, XKB_KEY_KP_Decimal, false}),
     [](const testing::TestParamInfo<KeypadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
 {
-    key(QEvent::KeyPress, Qt::Key_Insert, 118, 0xff63);
-    key(QEvent::KeyRelease, Qt::Key_Insert, 118, 0xff63);
-    press(Qt::Key_Period, 91, 0xffae);
+    key(QEvent::KeyPress, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    key(QEvent::KeyRelease, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    press(Qt::Key_Period, 91, XKB_KEY_KP_Decimal);
     EXPECT_TRUE(started());
-    press(Qt::Key_2, 88, 0xffb2);
+    press(Qt::Key_2, 88, XKB_KEY_KP_2);
     EXPECT_FALSE(started()) << "keypad 2 stopped the round";
-    EXPECT_EQ(m_reader.kept, (std::vector<quint32>{0xff63, 0xff63}));
+    EXPECT_EQ(m_reader.kept, (std::vector<quint32>{XKB_KEY_Insert, XKB_KEY_Insert}));
 }
 
 } // namespace

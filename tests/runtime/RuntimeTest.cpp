@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <cstdint>
 #include <set>
@@ -213,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(NumLock, KeypadWhileAnOptionHasFocus,
     testing::Values(KeypadForms{"on", Qt::Key_Period, Qt::Key_2}, KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
         KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
         // Wayland: the keysym, and no keypad flag.
-        KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, 0xffae, 0xffb2},
-        KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, 0xff9f, 0xff99}),
+        KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, XKB_KEY_KP_Decimal, XKB_KEY_KP_2},
+        KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, XKB_KEY_KP_Delete, XKB_KEY_KP_Down}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, SpaceStillPressesTheFocusedButton)
