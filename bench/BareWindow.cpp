@@ -20,8 +20,6 @@ namespace {
 using form::Element;
 using form::Kind;
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 // The elements a player sees when the window opens; the rest start hidden, as in the game.
 constexpr std::array kShownAtOpening{Element::Title, Element::Ikuze, Element::TextWin, Element::TextLose,
     Element::やるぜ, Element::ぐう, Element::ちょき, Element::ぱあ, Element::Frame1, Element::Option1, Element::Option2,
@@ -41,9 +39,9 @@ QWidget* plainWidget(const form::ElementRow& row, QWidget* parent)
         field->setReadOnly(true);
         return field;
     }
-    case Kind::CommandButton: return new QPushButton(text(row.caption), parent);
-    case Kind::OptionButton: return new QRadioButton(text(row.caption), parent);
-    case Kind::Frame: return new QGroupBox(text(row.caption), parent);
+    case Kind::CommandButton: return new QPushButton(QString::fromUtf8(row.caption), parent);
+    case Kind::OptionButton: return new QRadioButton(QString::fromUtf8(row.caption), parent);
+    case Kind::Frame: return new QGroupBox(QString::fromUtf8(row.caption), parent);
     case Kind::Timer: return nullptr;
     }
     return nullptr;
@@ -53,7 +51,7 @@ QWidget* plainWidget(const form::ElementRow& row, QWidget* parent)
 
 BareWindow::BareWindow()
 {
-    setWindowTitle(text(form::kWindowCaption));
+    setWindowTitle(QString::fromUtf8(form::kWindowCaption));
     setFixedSize(form::kClientWidth, form::kClientHeight);
     for (const form::ElementRow& row : form::kElements) {
         if (row.kind == Kind::Timer) {
@@ -66,7 +64,7 @@ BareWindow::BareWindow()
         if (row.kind != Kind::PictureBox)
             element->setFont(ui::gameFont(row.fontPixels));
         if (!row.toolTip.empty())
-            element->setToolTip(text(row.toolTip));
+            element->setToolTip(QString::fromUtf8(row.toolTip));
         element->lower();
         element->setVisible(std::ranges::find(kShownAtOpening, row.element) != kShownAtOpening.end());
         m_widgets[form::indexOf(row.element)] = element;

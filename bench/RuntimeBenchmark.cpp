@@ -1,38 +1,36 @@
 // SPDX-License-Identifier: MIT
 // Cost of the runtime around a handler: the call, and bringing the widgets in line with the state.
 #include "ApplicationSetup.h"
-#include "GameWindow.h"
-#include "Runtime.h"
-
-#include <QApplication>
+#include "GameApplication.h"
+#include "WindowedGame.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
-using torvane::Runtime;
 using E = torvane::form::Element;
 
-void RuntimeTimer1Tick(benchmark::State& state)
+// The game's window and runtime, made as the game makes them.
+void RuntimeTimer1Tick(benchmark::State& state, torvane::ui::GameApplication& application)
 {
-    torvane::ui::GameWindow window;
-    Runtime runtime(window);
+    torvane::WindowedGame game(application);
+    torvane::Runtime& runtime = game.runtime();
     runtime.show();
     runtime.click(E::やるぜ);
     for (auto _ : state)
         runtime.tick(E::Timer1);
 }
-BENCHMARK(RuntimeTimer1Tick);
 
-void RuntimeKeyIgnored(benchmark::State& state)
+void RuntimeKeyIgnored(benchmark::State& state, torvane::ui::GameApplication& application)
 {
-    torvane::ui::GameWindow window;
-    Runtime runtime(window);
+    torvane::WindowedGame game(application);
+    torvane::Runtime& runtime = game.runtime();
     runtime.show();
     for (auto _ : state)
         benchmark::DoNotOptimize(runtime.keyDown(Qt::Key_A, Qt::NoModifier));
 }
-BENCHMARK(RuntimeKeyIgnored);
 
 } // namespace
 
@@ -40,8 +38,10 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    torvane::ui::GameApplication application(argc, argv);
     torvane::ui::setUpApplication();
+    benchmark::RegisterBenchmark("RuntimeTimer1Tick", RuntimeTimer1Tick, std::ref(application));
+    benchmark::RegisterBenchmark("RuntimeKeyIgnored", RuntimeKeyIgnored, std::ref(application));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

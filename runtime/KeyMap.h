@@ -6,6 +6,8 @@
 
 #include <Qt>
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,13 +25,13 @@ struct KeypadKey {
 // The decimal point comes as a period or a comma (KP_Separator), whichever the layout gives.
 // clang-format off
 inline constexpr std::array<KeypadKey, 11> kKeypadKeys{{
-    {0xffb0, Qt::Key_0, kKeypad0, true},      {0xff9e, Qt::Key_Insert, kKeypad0, false},   // KP_0, KP_Insert
-    {0xffb1, Qt::Key_1, kKeypad1, true},      {0xff9c, Qt::Key_End, kKeypad1, false},      // KP_1, KP_End
-    {0xffb2, Qt::Key_2, kKeypad2, true},      {0xff99, Qt::Key_Down, kKeypad2, false},     // KP_2, KP_Down
-    {0xffb3, Qt::Key_3, kKeypad3, true},      {0xff9b, Qt::Key_PageDown, kKeypad3, false}, // KP_3, KP_Next
-    // keypad decimal point: KP_Decimal, KP_Separator, KP_Delete
-    {0xffae, Qt::Key_Period, kKeypadDecimal, true}, {0xffac, Qt::Key_Comma, kKeypadDecimal, true},
-    {0xff9f, Qt::Key_Delete, kKeypadDecimal, false},
+    {XKB_KEY_KP_0, Qt::Key_0, kKeypad0, true},       {XKB_KEY_KP_Insert, Qt::Key_Insert, kKeypad0, false},
+    {XKB_KEY_KP_1, Qt::Key_1, kKeypad1, true},       {XKB_KEY_KP_End, Qt::Key_End, kKeypad1, false},
+    {XKB_KEY_KP_2, Qt::Key_2, kKeypad2, true},       {XKB_KEY_KP_Down, Qt::Key_Down, kKeypad2, false},
+    {XKB_KEY_KP_3, Qt::Key_3, kKeypad3, true},       {XKB_KEY_KP_Next, Qt::Key_PageDown, kKeypad3, false},
+    {XKB_KEY_KP_Decimal, Qt::Key_Period, kKeypadDecimal, true},
+    {XKB_KEY_KP_Separator, Qt::Key_Comma, kKeypadDecimal, true},
+    {XKB_KEY_KP_Delete, Qt::Key_Delete, kKeypadDecimal, false},
 }};
 // clang-format on
 

@@ -4,9 +4,8 @@
 
 #include "ApplicationSetup.h"
 #include "GameApplication.h"
-#include "GameWindow.h"
-#include "Runtime.h"
 #include "WindowSystemGuard.h"
+#include "WindowedGame.h"
 
 namespace torvane {
 
@@ -20,9 +19,8 @@ int runGame(int argc, char* argv[])
     ui::GameApplication application(argc, argv);
     guard.release();
     ui::setUpApplication();
-    ui::GameWindow window;
-    Runtime runtime(window);
-    runtime.show();
+    WindowedGame game(application);
+    game.runtime().show();
     return application.exec();
 }
 

@@ -5,7 +5,6 @@
 #include "AccessibleTexts.h"
 #include "Announcement.h"
 #include "Bindings.h"
-#include "GameApplication.h"
 #include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "KeyMap.h"
@@ -17,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <string_view>
+
 namespace torvane {
 
 namespace {
@@ -26,9 +27,11 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
-QString toQString(const std::string& utf8)
+// Whether one part of an element's state differs from what the window shows; with nothing shown yet, all do.
+template <class State, class Part>
+bool changed(const State* before, const State& now, Part State::*part)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return before == nullptr || before->*part != now.*part;
 }
 
 // A system colour leaves the face to the desktop's palette.
@@ -67,15 +70,6 @@ Runtime::Runtime(ui::GameWindow& window)
     // Key preview: the native window gets each key press once, before any widget does.
     m_window.winId(); // makes the native window now, so the filter is in place before any key
     m_window.windowHandle()->installEventFilter(this);
-    // The game's keys past a screen reader: the application sees each event before any filter.
-    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
-        application->setScreenReaderSupport(&m_screenReader);
-}
-
-Runtime::~Runtime()
-{
-    if (auto* application = dynamic_cast<ui::GameApplication*>(QCoreApplication::instance()))
-        application->setScreenReaderSupport(nullptr);
 }
 
 void Runtime::show()
@@ -127,73 +121,76 @@ void Runtime::apply()
     const Screen& now = m_form.screen();
     const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
     for (const form::ElementRow& row : form::kElements) {
-        const form::Element element = row.element;
-        QWidget* widget = m_window.widget(element);
-        std::visit(Overloaded{
-                       [](std::monostate) {},
-                       [&](PictureBox Screen::*member) {
-                           const PictureBox& state = now.*member;
-                           if (before == nullptr || (before->*member).Visible != state.Visible)
-                               widget->setVisible(state.Visible);
-                       },
-                       [&](TextBox Screen::*member) {
-                           const TextBox& state = now.*member;
-                           auto* field = m_window.textField(element);
-                           // The field tells readers of its new text itself; the notices say what it means.
-                           if (before == nullptr || (before->*member).Text.str() != state.Text.str())
-                               field->setText(toQString(state.Text.str()));
-                           if (before == nullptr || (before->*member).Visible != state.Visible)
-                               field->setVisible(state.Visible);
-                       },
-                       [&](CommandButton Screen::*member) {
-                           const CommandButton& state = now.*member;
-                           ui::GraphicalButton* button = m_window.button(element);
-                           if (before == nullptr || (before->*member).Caption != state.Caption) {
-                               button->setText(toQString(state.Caption));
-                               // A button without a caption would have no name at all; the table's name stands in.
-                               const std::string standIn(
-                                   state.Caption.empty() ? form::accessibleText(element).name : "");
-                               button->setAccessibleName(toQString(standIn));
-                           }
-                           if (before == nullptr || (before->*member).BackColor != state.BackColor)
-                               paintFace(*button, state.BackColor);
-                           if (before == nullptr || (before->*member).Visible != state.Visible) {
-                               // Qt would hand the focus on to the next in line, the read-only score field.
-                               if (!state.Visible && m_window.focusWidget() == button)
-                                   button->clearFocus();
-                               button->setVisible(state.Visible);
-                           }
-                       },
-                       [&](OptionButton Screen::*member) {
-                           const OptionButton& state = now.*member;
-                           if (before == nullptr || (before->*member).Value != state.Value) {
-                               QRadioButton* option = m_window.option(element);
-                               const QSignalBlocker quiet(option);
-                               option->setChecked(state.Value);
-                           }
-                       },
-                       [&](Timer Screen::*member) {
-                           const std::int32_t interval = (now.*member).Interval;
-                           if (before != nullptr && (before->*member).Interval == interval)
-                               return;
-                           QTimer* timer = m_timers[form::indexOf(element)];
-                           if (interval == 0)
-                               timer->stop();
-                           else
-                               timer->start(interval);
-                       },
-                   },
-            form::binding(element).member);
+        std::visit(Overloaded{[](std::monostate) {},
+                       [&](auto member) {
+                           bringInLine(row.element, now.*member, before == nullptr ? nullptr : &(before->*member));
+                       }},
+            form::binding(row.element).member);
     }
     // The roulette's hands come and go 25 times a second: readers hear only where the round left them.
     m_screenReader.holdVisibilityEvents(now.Timer1.Interval != 0);
     if (before != nullptr)
-        m_screenReader.say(toQString(form::announcement(*before, now)));
+        m_screenReader.say(QString::fromUtf8(form::announcement(*before, now)));
     // Focus that fell off a hidden button waits for the start button, the one to press next once it shows.
     ui::GraphicalButton* start = m_window.button(form::Element::やるぜ);
     if (m_window.focusWidget() == nullptr && start->isVisible())
         start->setFocus();
     m_applied = now;
+}
+
+void Runtime::bringInLine(form::Element element, const PictureBox& now, const PictureBox* before)
+{
+    if (changed(before, now, &PictureBox::Visible))
+        m_window.widget(element)->setVisible(now.Visible);
+}
+
+void Runtime::bringInLine(form::Element element, const TextBox& now, const TextBox* before)
+{
+    QLineEdit* field = m_window.textField(element);
+    // The field tells readers of its new text itself; the notices say what it means.
+    if (changed(before, now, &TextBox::Text))
+        field->setText(QString::fromUtf8(now.Text.str()));
+    if (changed(before, now, &TextBox::Visible))
+        field->setVisible(now.Visible);
+}
+
+void Runtime::bringInLine(form::Element element, const CommandButton& now, const CommandButton* before)
+{
+    ui::GraphicalButton* button = m_window.button(element);
+    if (changed(before, now, &CommandButton::Caption)) {
+        button->setText(QString::fromUtf8(now.Caption));
+        // A button without a caption would have no name at all; the table's name stands in.
+        const std::string_view standIn = now.Caption.empty() ? form::accessibleText(element).name : "";
+        button->setAccessibleName(QString::fromUtf8(standIn));
+    }
+    if (changed(before, now, &CommandButton::BackColor))
+        paintFace(*button, now.BackColor);
+    if (changed(before, now, &CommandButton::Visible)) {
+        // Qt would hand the focus on to the next in line, the read-only score field.
+        if (!now.Visible && m_window.focusWidget() == button)
+            button->clearFocus();
+        button->setVisible(now.Visible);
+    }
+}
+
+void Runtime::bringInLine(form::Element element, const OptionButton& now, const OptionButton* before)
+{
+    if (!changed(before, now, &OptionButton::Value))
+        return;
+    QRadioButton* option = m_window.option(element);
+    const QSignalBlocker quiet(option);
+    option->setChecked(now.Value);
+}
+
+void Runtime::bringInLine(form::Element element, const Timer& now, const Timer* before)
+{
+    if (!changed(before, now, &Timer::Interval))
+        return;
+    QTimer* timer = m_timers[form::indexOf(element)];
+    if (now.Interval == 0)
+        timer->stop();
+    else
+        timer->start(now.Interval);
 }
 
 } // namespace torvane

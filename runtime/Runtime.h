@@ -26,7 +26,6 @@ class GameWindow;
 class Runtime : public QObject {
 public:
     explicit Runtime(ui::GameWindow& window);
-    ~Runtime() override;
 
     // Shows the opening state and the window, the focus on the start button.
     void show();
@@ -42,12 +41,21 @@ public:
 
     const Screen& screen() const { return m_form.screen(); }
     const QTimer* timer(form::Element element) const { return m_timers[form::indexOf(element)]; }
+    // For the application, which hands it each event first (see WindowedGame).
+    ui::ScreenReaderSupport& screenReader() { return m_screenReader; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Brings every widget and timer in line with the state, touching only what changed since the last call.
     void apply();
+    // One element; `before` is what it shows now, null before the first apply.
+    void bringInLine(form::Element element, const PictureBox& now, const PictureBox* before);
+    void bringInLine(form::Element element, const TextBox& now, const TextBox* before);
+    void bringInLine(form::Element element, const CommandButton& now, const CommandButton* before);
+    void bringInLine(form::Element element, const OptionButton& now, const OptionButton* before);
+    void bringInLine(form::Element element, const Timer& now, const Timer* before);
 
     form::Form m_form;
     ui::GameWindow& m_window;

@@ -2,35 +2,14 @@
 // Torvane — start-up without a usable display ends with one sentence and status 1, not an abort.
 #include "WindowSystemGuard.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <string>
-#include <vector>
 
 namespace torvane {
 
 namespace {
-
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray file, function, category;
-    int line;
-    QString text;
-};
-
-// One guard at a time: Qt's message handler is a plain function, so its state lives here.
-std::mutex g_mutex;
-std::vector<HeldMessage> g_held;
-QtMessageHandler g_previous = nullptr;
-std::string g_platform;     // the window system asked for by name, if any
-const char* g_askedBy = ""; // where that name came from
 
 std::string environment(const char* name)
 {
@@ -38,8 +17,12 @@ std::string environment(const char* name)
     return value == nullptr ? std::string() : std::string(value);
 }
 
+} // namespace
+
+std::atomic<WindowSystemGuard*> WindowSystemGuard::s_installed = nullptr;
+
 // Why the named window system did not start, as far as the environment tells.
-std::string reason(const std::string& platform)
+std::string WindowSystemGuard::reason(const std::string& platform) const
 {
     const std::string name = platform.substr(0, platform.find(':')); // "xcb:option" is still xcb
     if (name == "xcb") {
@@ -50,13 +33,13 @@ std::string reason(const std::string& platform)
         const std::string display = environment("WAYLAND_DISPLAY");
         return "no Wayland compositor answers at " + (display.empty() ? std::string("wayland-0") : display);
     }
-    return std::string(g_askedBy) + " names \"" + platform + "\", which is no window system Qt can start here";
+    return std::string(m_askedBy) + " names \"" + platform + "\", which is no window system Qt can start here";
 }
 
-std::string sentence()
+std::string WindowSystemGuard::sentence() const
 {
     std::vector<std::string> reasons;
-    if (g_platform.empty()) {
+    if (m_platform.empty()) {
         // Qt picks the window system itself: whichever display is named did not answer.
         const bool x = !environment("DISPLAY").empty();
         const bool wayland = !environment("WAYLAND_DISPLAY").empty();
@@ -69,10 +52,10 @@ std::string sentence()
             reasons.push_back(reason("xcb"));
     } else {
         // Qt tries each name of a list such as "wayland;xcb" in turn.
-        for (std::size_t start = 0; start <= g_platform.size();) {
-            const std::size_t end = std::min(g_platform.find(';', start), g_platform.size());
+        for (std::size_t start = 0; start <= m_platform.size();) {
+            const std::size_t end = std::min(m_platform.find(';', start), m_platform.size());
             if (end > start)
-                reasons.push_back(reason(g_platform.substr(start, end - start)));
+                reasons.push_back(reason(m_platform.substr(start, end - start)));
             start = end + 1;
         }
     }
@@ -82,31 +65,34 @@ std::string sentence()
     return text + ".";
 }
 
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void WindowSystemGuard::holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    WindowSystemGuard* self = s_installed.load();
+    if (self == nullptr) // released as Qt called this: the message has no one left to hold it
+        return;
     if (type == QtFatalMsg) {
         // The only fatal message while QApplication is built: no window system could be started.
-        std::fprintf(stderr, "%s\n", sentence().c_str());
+        std::fprintf(stderr, "%s\n", self->sentence().c_str());
         std::fflush(stderr);
         std::_Exit(1); // the application is half-built: no destructors
     }
-    const std::lock_guard lock(g_mutex);
-    g_held.push_back({type, context.file, context.function, context.category, context.line, text});
+    const std::lock_guard lock(self->m_mutex);
+    self->m_held.push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
-} // namespace
-
 WindowSystemGuard::WindowSystemGuard(int argc, char* argv[])
+    : m_platform(environment("QT_QPA_PLATFORM"))
+    , m_askedBy("QT_QPA_PLATFORM")
 {
-    g_platform = environment("QT_QPA_PLATFORM");
-    g_askedBy = "QT_QPA_PLATFORM";
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            g_platform = argv[i + 1];
-            g_askedBy = "-platform";
+            m_platform = argv[i + 1];
+            m_askedBy = "-platform";
         }
     }
-    g_previous = qInstallMessageHandler(holdOrFail);
+    Q_ASSERT(s_installed == nullptr);
+    s_installed = this;
+    m_previous = qInstallMessageHandler(holdOrFail);
 }
 
 void WindowSystemGuard::release()
@@ -114,13 +100,14 @@ void WindowSystemGuard::release()
     if (m_released)
         return;
     m_released = true;
-    qInstallMessageHandler(g_previous);
-    const std::lock_guard lock(g_mutex);
-    for (const HeldMessage& m : g_held) {
+    qInstallMessageHandler(m_previous);
+    const std::lock_guard lock(m_mutex);
+    s_installed = nullptr;
+    for (const HeldMessage& m : m_held) {
         const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(), m.category.constData());
-        g_previous(m.type, context, m.text);
+        m_previous(m.type, context, m.text);
     }
-    g_held.clear();
+    m_held.clear();
 }
 
 } // namespace torvane

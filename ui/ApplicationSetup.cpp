@@ -16,10 +16,7 @@ namespace torvane::ui {
 
 namespace {
 
-QString family()
-{
-    return QString::fromUtf8(form::kFontFamily.data(), static_cast<qsizetype>(form::kFontFamily.size()));
-}
+QString family() { return QString::fromUtf8(form::kFontFamily); }
 
 // Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
 const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
@@ -42,8 +39,8 @@ void setUpApplication()
     QToolTip::setFont(gameFont(kToolTipPixels));
     // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland; screen readers say it.
     QApplication::setApplicationName(QStringLiteral("Torvane"));
-    QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
     QIcon icon;
     for (int size : kIconSizes) {
         if (size <= kLargestWindowIcon)

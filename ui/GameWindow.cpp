@@ -24,8 +24,6 @@ using form::Kind;
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
@@ -36,9 +34,9 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return field;
     }
-    case Kind::CommandButton: return new GraphicalButton(text(row.caption), parent);
-    case Kind::OptionButton: return new QRadioButton(text(row.caption), parent);
-    case Kind::Frame: return new QGroupBox(text(row.caption), parent);
+    case Kind::CommandButton: return new GraphicalButton(QString::fromUtf8(row.caption), parent);
+    case Kind::OptionButton: return new QRadioButton(QString::fromUtf8(row.caption), parent);
+    case Kind::Frame: return new QGroupBox(QString::fromUtf8(row.caption), parent);
     case Kind::Timer: return nullptr;
     }
     return nullptr;
@@ -51,7 +49,7 @@ bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Tim
 GameWindow::GameWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(text(form::kWindowCaption));
+    setWindowTitle(QString::fromUtf8(form::kWindowCaption));
     setFixedSize(form::kClientWidth, form::kClientHeight);
     setFont(gameFont(form::kWindowFont));
 
@@ -60,16 +58,17 @@ GameWindow::GameWindow(QWidget* parent)
         QWidget* element = makeWidget(row, container);
         if (element == nullptr)
             continue;
-        element->setObjectName(text(row.name));
+        element->setObjectName(QString::fromUtf8(row.name));
         element->setGeometry(row.pixels.left, row.pixels.top, row.pixels.width, row.pixels.height);
         if (showsText(row.kind))
             element->setFont(gameFont(row.fontPixels));
         if (!row.toolTip.empty())
-            element->setToolTip(text(row.toolTip));
+            element->setToolTip(QString::fromUtf8(row.toolTip));
         const form::AccessibleText& spoken = form::accessibleText(row.element);
         if (!spoken.name.empty())
-            element->setAccessibleName(text(spoken.name));
-        element->setAccessibleDescription(text(spoken.description.empty() ? row.toolTip : spoken.description));
+            element->setAccessibleName(QString::fromUtf8(spoken.name));
+        element->setAccessibleDescription(
+            QString::fromUtf8(spoken.description.empty() ? row.toolTip : spoken.description));
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
         m_widgets[form::indexOf(row.element)] = element;

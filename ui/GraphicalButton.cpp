@@ -42,19 +42,26 @@ void GraphicalButton::setSystemFace()
     update();
 }
 
-QStringList GraphicalButton::wrap(const QString& caption, const QFont& font, int width)
+void GraphicalButton::layOut(QTextLayout& layout, int width)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(caption.trimmed(), font);
     layout.setTextOption(option);
-    QStringList lines;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(width);
+    layout.endLayout();
+}
+
+QStringList GraphicalButton::wrap(const QString& caption, const QFont& font, int width)
+{
+    QTextLayout layout(caption.trimmed(), font);
+    layOut(layout, width);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
         lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
     }
-    layout.endLayout();
     return lines;
 }
 
@@ -84,27 +91,27 @@ void GraphicalButton::paintEvent(QPaintEvent* /*event*/)
         painter.drawRect(faceRect.adjusted(2, 2, -3, -3));
     }
 
-    const QFontMetrics metrics(font());
     const QRect textRect = faceRect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    // The blinking button repaints four times a second; its caption is wrapped again only when it changes.
-    if (m_wrappedCaption != text() || m_wrappedWidth != textRect.width() || m_wrappedFont != font()) {
-        m_wrappedLines = wrap(text(), font(), textRect.width());
-        m_wrappedCaption = text();
-        m_wrappedWidth = textRect.width();
-        m_wrappedFont = font();
+    // The blinking button repaints four times a second; its caption is laid out again only when it changes.
+    if (m_laidOutCaption != text() || m_laidOutWidth != textRect.width() || m_layout.font() != font()) {
+        m_laidOutCaption = text();
+        m_laidOutWidth = textRect.width();
+        m_layout.setText(text().trimmed());
+        m_layout.setFont(font());
+        layOut(m_layout, textRect.width());
     }
-    const QStringList& lines = m_wrappedLines;
-    const int lineHeight = metrics.height();
-    int top = textRect.top() + (textRect.height() - lineHeight * static_cast<int>(lines.size())) / 2;
-    if (down)
-        painter.translate(1, 1);
-    painter.setFont(font());
-    painter.setPen(ink);
-    for (const QString& line : lines) {
-        painter.drawText(
-            QRect(textRect.left(), top, textRect.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
+    // Lines of the font's whole-pixel height, each centred, the block centred on the face.
+    const int lineHeight = QFontMetrics(font()).height();
+    int top = textRect.top() + (textRect.height() - lineHeight * m_layout.lineCount()) / 2;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        QTextLine line = m_layout.lineAt(i);
+        line.setPosition(QPointF(textRect.left() + (textRect.width() - line.horizontalAdvance()) / 2, top));
         top += lineHeight;
     }
+    if (down)
+        painter.translate(1, 1);
+    painter.setPen(ink);
+    m_layout.draw(&painter, QPointF());
 }
 
 } // namespace torvane::ui

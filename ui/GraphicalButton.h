@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -30,11 +31,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Breaks the layout's text into lines of `width`.
+    static void layOut(QTextLayout& layout, int width);
+
     std::optional<QColor> m_face; // empty: the system face
-    QStringList m_wrappedLines;
-    QString m_wrappedCaption;
-    int m_wrappedWidth = -1;
-    QFont m_wrappedFont;
+    QTextLayout m_layout;         // the caption as drawn
+    QString m_laidOutCaption;     // untrimmed, as set
+    int m_laidOutWidth = -1;
 };
 
 } // namespace torvane::ui

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 #include <algorithm>
 
 namespace torvane::ui {
@@ -32,8 +34,7 @@ bool aboutText(QAccessible::Event type)
 }
 
 // The keys readers take as their own modifier: Insert and keypad Insert, or Caps Lock on laptops.
-constexpr std::uint32_t kReaderModifiers[] = {
-    0xff63, 0xff9e, 0xffe5, 0xffe6}; // Insert, KP_Insert, Caps_Lock, Shift_Lock
+constexpr std::uint32_t kReaderModifiers[] = {XKB_KEY_Insert, XKB_KEY_KP_Insert, XKB_KEY_Caps_Lock, XKB_KEY_Shift_Lock};
 
 bool isReaderModifier(std::uint32_t keysym)
 {
@@ -67,6 +68,8 @@ ScreenReaderSupport::~ScreenReaderSupport()
 
 void ScreenReaderSupport::filter(QAccessibleEvent* event)
 {
+    if (s_installed == nullptr) // none to filter for: the event goes on as if this were not installed
+        return toBridge(event);
     ScreenReaderSupport& self = *s_installed;
     auto* widget = qobject_cast<QWidget*>(event->object());
     if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
@@ -83,14 +86,18 @@ void ScreenReaderSupport::filter(QAccessibleEvent* event)
 
 void ScreenReaderSupport::forward(QAccessibleEvent* event)
 {
-    if (m_next != nullptr) {
+    if (m_next != nullptr)
         m_next(event);
-        return;
-    }
-    // Qt has no public call that hands an event to the platform bridge; stepping aside lets it through.
-    QAccessible::installUpdateHandler(nullptr);
+    else
+        toBridge(event);
+}
+
+void ScreenReaderSupport::toBridge(QAccessibleEvent* event)
+{
+    // Only Qt's private QPlatformAccessibility takes an event directly, and the game keeps off private ABI.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
+    QAccessible::installUpdateHandler(installed);
 }
 
 void ScreenReaderSupport::holdVisibilityEvents(bool hold)

@@ -54,6 +54,8 @@ private:
 
     static void filter(QAccessibleEvent* event);
     void forward(QAccessibleEvent* event);
+    // Hands an event to Qt's platform bridge, stepping aside from the update handler for it.
+    static void toBridge(QAccessibleEvent* event);
 
     static ScreenReaderSupport* s_installed;
 

@@ -3,7 +3,7 @@
 #include "BuiltInPictures.h"
 #include "ElementTable.h"
 #include "Pixels.h"
-#include "Play.h"
+#include "ShownGame.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -12,6 +12,8 @@
 
 namespace torvane::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using E = form::Element;
 
@@ -28,7 +30,7 @@ bool isJapanese(const QString& text)
     return false;
 }
 
-class AccessibleNames : public Play {
+class AccessibleNames : public ShownGame {
 protected:
     // Every element on screen now can be told apart by ear: a Japanese name and description.
     void expectEveryVisibleElementSpoken(const char* moment)
@@ -77,8 +79,8 @@ class SpokenAs : public AccessibleNames, public testing::WithParamInterface<Spok
 TEST_P(SpokenAs, ItsNameAndDescription)
 {
     QWidget* widget = m_window.widget(GetParam().element);
-    EXPECT_EQ(nameOf(widget), u(GetParam().name));
-    EXPECT_EQ(descriptionOf(widget), u(GetParam().description));
+    EXPECT_EQ(nameOf(widget), QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(descriptionOf(widget), QString::fromUtf8(GetParam().description));
 }
 
 // Buttons and options are named by their captions and described by their tooltips; pictures by what they show.
@@ -98,11 +100,11 @@ TEST_F(AccessibleNames, TheTauntButtonIsNamedByTheCaptionItShows)
     QWidget* taunt = m_window.widget(E::mukaoption);
     for (int i = 0; i < 5; ++i)
         round(3, E::ぐう); // five losses
-    EXPECT_EQ(nameOf(taunt), u("むかつくぜころす！！"));
-    EXPECT_EQ(descriptionOf(taunt), u("テンキーの「０」でもころすぜ！"));
+    EXPECT_EQ(nameOf(taunt), u"むかつくぜころす！！"_s);
+    EXPECT_EQ(descriptionOf(taunt), u"テンキーの「０」でもころすぜ！"_s);
     for (int i = 0; i < 10; ++i)
         round(2, E::ぐう); // now five wins ahead
-    EXPECT_EQ(nameOf(taunt), u("よわっちいころす！！"));
+    EXPECT_EQ(nameOf(taunt), u"よわっちいころす！！"_s);
 }
 
 TEST_F(AccessibleNames, ScoreFieldsGiveTheCountAsTheirValue)
@@ -110,8 +112,8 @@ TEST_F(AccessibleNames, ScoreFieldsGiveTheCountAsTheirValue)
     round(2, E::ぐう);
     round(2, E::ぐう);
     round(1, E::ちょき);
-    EXPECT_EQ(reader(m_window.widget(E::TextWin))->text(QAccessible::Value), u("2"));
-    EXPECT_EQ(reader(m_window.widget(E::TextLose))->text(QAccessible::Value), u("1"));
+    EXPECT_EQ(reader(m_window.widget(E::TextWin))->text(QAccessible::Value), u"2"_s);
+    EXPECT_EQ(reader(m_window.widget(E::TextLose))->text(QAccessible::Value), u"1"_s);
 }
 
 // Readers meet pictures as images of the picture's size, not as bare panels.

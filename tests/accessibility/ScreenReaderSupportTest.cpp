@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
-#include "Play.h"
+#include "ShownGame.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -10,12 +10,15 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <map>
 #include <vector>
 
 namespace torvane::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using E = form::Element;
 
@@ -45,7 +48,7 @@ protected:
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
-class Heard : public Bridge, public Play {
+class Heard : public Bridge, public ShownGame {
 protected:
     std::vector<Event> eventsOf(E element) const
     {
@@ -105,7 +108,7 @@ TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u("いくぜ！"), u("あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"), u("いくぜ！")};
+    const QString words[] = {u"いくぜ！"_s, u"あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"_s, u"いくぜ！"_s};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {
@@ -162,7 +165,7 @@ TEST_F(Heard, FocusOffAHiddenButtonSkipsTheScoreAndReturnsToTheStartButton)
 }
 
 // A reader's bridge in Qt filters the application's events; the game's keys must pass before it.
-class KeysAheadOfAReader : public Play {
+class KeysAheadOfAReader : public ShownGame {
 protected:
     struct Keeper : QObject {
         bool eventFilter(QObject*, QEvent* event) override
@@ -177,7 +180,7 @@ protected:
 
     void SetUp() override
     {
-        Play::SetUp();
+        ShownGame::SetUp();
         QCoreApplication::instance()->installEventFilter(&m_reader); // after the game: first in line
     }
     void TearDown() override { QCoreApplication::instance()->removeEventFilter(&m_reader); }
@@ -224,23 +227,23 @@ TEST_P(KeypadKeys, GoToTheGameOrTheReader)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, KeypadKeys,
-    testing::Values(KeypadCase{"KP_Decimal", 0, Qt::Key_Period, 0xffae, true},
-        KeypadCase{"KP_Separator", 0, Qt::Key_Comma, 0xffac, true},
-        KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, 0xff9f, false},
-        KeypadCase{"KP_Decimal_WithInsertHeld", 0xff63, Qt::Key_Period, 0xffae, false},
-        KeypadCase{"KP_Decimal_WithKeypadInsertHeld", 0xff9e, Qt::Key_Period, 0xffae, false},
-        KeypadCase{"KP_Decimal_WithCapsLockHeld", 0xffe5, Qt::Key_Period, 0xffae, false}),
+    testing::Values(KeypadCase{"KP_Decimal", 0, Qt::Key_Period, XKB_KEY_KP_Decimal, true},
+        KeypadCase{"KP_Separator", 0, Qt::Key_Comma, XKB_KEY_KP_Separator, true},
+        KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, XKB_KEY_KP_Delete, false},
+        KeypadCase{"KP_Decimal_WithInsertHeld", XKB_KEY_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
+        KeypadCase{"KP_Decimal_WithKeypadInsertHeld", XKB_KEY_KP_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
+        KeypadCase{"KP_Decimal_WithCapsLockHeld", XKB_KEY_Caps_Lock, Qt::Key_Period, XKB_KEY_KP_Decimal, false}),
     [](const testing::TestParamInfo<KeypadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
 {
-    key(QEvent::KeyPress, Qt::Key_Insert, 118, 0xff63);
-    key(QEvent::KeyRelease, Qt::Key_Insert, 118, 0xff63);
-    press(Qt::Key_Period, 91, 0xffae);
+    key(QEvent::KeyPress, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    key(QEvent::KeyRelease, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    press(Qt::Key_Period, 91, XKB_KEY_KP_Decimal);
     EXPECT_TRUE(started());
-    press(Qt::Key_2, 88, 0xffb2);
+    press(Qt::Key_2, 88, XKB_KEY_KP_2);
     EXPECT_FALSE(started()) << "keypad 2 stopped the round";
-    EXPECT_EQ(m_reader.kept, (std::vector<quint32>{0xff63, 0xff63}));
+    EXPECT_EQ(m_reader.kept, (std::vector<quint32>{XKB_KEY_Insert, XKB_KEY_Insert}));
 }
 
 } // namespace

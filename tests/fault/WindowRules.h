@@ -4,29 +4,24 @@
 
 #include "Bindings.h"
 #include "Conversions.h"
-#include "GameWindow.h"
 #include "GraphicalButton.h"
-#include "Runtime.h"
 #include "ScreenRules.h"
+#include "ShownGame.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 
 namespace torvane::test {
 
-class RealWindow : public testing::Test {
+class RealWindow : public ShownGame {
 protected:
     void SetUp() override
     {
-        m_runtime.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        ShownGame::SetUp();
         m_before = m_runtime.screen();
     }
 
@@ -91,8 +86,6 @@ protected:
             m_runtime.tick(form::Element::KillTimer);
     }
 
-    ui::GameWindow m_window;
-    Runtime m_runtime{m_window};
     Screen m_before;
     int m_finishers = 0;
     int m_judged = 0;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — the window at the device pixel ratio given by QT_SCALE_FACTOR, read on its pixels.
 #include "BuiltInPictures.h"
-#include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
-#include "Runtime.h"
+#include "Pixels.h"
+#include "ShownGame.h"
 
 #include <QImage>
 #include <QPalette>
-#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -43,23 +42,12 @@ QRect devicePixelsWithin(QRect logical, qreal ratio)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-class HiDpiTest : public testing::Test {
+class HiDpiTest : public ShownGame {
 protected:
     void SetUp() override
     {
-        m_runtime.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        ShownGame::SetUp();
         ASSERT_EQ(m_window.devicePixelRatioF(), m_ratio);
-    }
-
-    // The window rendered at its device pixel ratio, one image pixel to a device pixel.
-    QImage shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // Ticks the roulette until the counter shows `digit`.
-    void tickTo(char digit)
-    {
-        for (int i = 0; i < 9 && m_runtime.screen().Text1.Text.str() != std::string(1, digit); ++i)
-            m_runtime.tick(E::Timer1);
     }
 
     QRect devicePixelsWithin(QRect logical) const { return test::devicePixelsWithin(logical, m_ratio); }
@@ -73,8 +61,6 @@ protected:
     }
 
     const qreal m_ratio = expectedRatio();
-    ui::GameWindow m_window;
-    Runtime m_runtime{m_window};
 };
 
 std::string nameOf(E element) { return std::string(form::row(element).name); }
@@ -83,7 +69,7 @@ QImage decoded(E box) { return torvane::picture(form::row(box).picture).convertT
 
 TEST_F(HiDpiTest, TheWholeWindowScalesByTheRatio)
 {
-    const QImage window = shot();
+    const QImage window = grabbed(m_window);
     EXPECT_NEAR(window.width(), 751 * m_ratio, 0.5 + 1e-9);
     EXPECT_NEAR(window.height(), 417 * m_ratio, 0.5 + 1e-9);
 }
@@ -131,23 +117,23 @@ void expectPictureShown(const QImage& window, const QImage& picture, QRect area,
 
 TEST_F(HiDpiTest, PicturesStayHardEdged)
 {
-    expectPictureShown(shot(), decoded(E::Title), pictureArea(E::Title), m_ratio, "Title");
+    expectPictureShown(grabbed(m_window), decoded(E::Title), pictureArea(E::Title), m_ratio, "Title");
 
     m_runtime.click(E::やるぜ);
     tickTo('1');
-    const QImage round = shot();
+    const QImage round = grabbed(m_window);
     for (E box : {E::Left1, E::Right1, E::Ikuze, E::Teki, E::Ore})
         expectPictureShown(round, decoded(box), pictureArea(box), m_ratio, nameOf(box));
 
     m_runtime.click(E::ぱあ);
-    const QImage won = shot();
+    const QImage won = grabbed(m_window);
     for (E box : {E::Win, E::Right3})
         expectPictureShown(won, decoded(box), pictureArea(box), m_ratio, nameOf(box));
 }
 // The 2-pixel sunken border keeps its two shades a side, outer then inner, with nothing else between.
 TEST_F(HiDpiTest, PictureBordersStaySunkenTwoPixelsWide)
 {
-    const QImage window = shot();
+    const QImage window = grabbed(m_window);
     const QPalette& palette = m_window.widget(E::Title)->palette();
     const QRect box(m_window.widget(E::Title)->mapTo(&m_window, QPoint(0, 0)), m_window.widget(E::Title)->size());
     const int middle = box.center().y();
@@ -180,11 +166,9 @@ TEST_F(HiDpiTest, PictureBordersStaySunkenTwoPixelsWide)
 // The faces keep the exact colours the game gives them, right up to the bevel.
 TEST_F(HiDpiTest, ButtonFacesKeepTheirExactColours)
 {
-    constexpr QRgb kPink = qRgb(255, 128, 255);
-    constexpr QRgb kLightBlue = qRgb(128, 128, 255);
     m_runtime.click(E::やるぜ);
     m_runtime.click(E::ぱあ);
-    const QImage window = shot();
+    const QImage window = grabbed(m_window);
     for (const auto& [button, colour] : {std::pair{E::やるぜ, kPink}, std::pair{E::ぱあ, kLightBlue}}) {
         const QWidget* widget = m_window.widget(button);
         // The face's top row, between the bevel and the focus frame.
@@ -202,7 +186,7 @@ TEST_F(HiDpiTest, CaptionsAreSetAtTheDeviceResolution)
     if (m_ratio < 2 || !isWhole(m_ratio))
         GTEST_SKIP() << "blocks of device pixels exist at whole ratios of 2 and more";
     const int r = static_cast<int>(m_ratio);
-    const QImage window = shot();
+    const QImage window = grabbed(m_window);
     const QWidget* button = m_window.widget(E::ちょき);
     const QRect caption(button->mapTo(&m_window, QPoint(8, 8)), button->size() - QSize(16, 16));
     int blocks = 0;

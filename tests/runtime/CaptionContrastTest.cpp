@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — every button caption reads on its face, on a light desktop and on a dark one.
 #include "Contrast.h"
-#include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "Pixels.h"
-#include "Player.h"
-#include "Runtime.h"
+#include "ShownGame.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +29,8 @@ QPalette darkPalette()
     return palette;
 }
 
-// The desktop's palette, in place before the window is made and taken back after.
+// The desktop's palette, in place before the window is made and taken back after: a base class of the
+// fixture, made before the game.
 class DesktopPalette {
 public:
     explicit DesktopPalette(Desktop desktop)
@@ -62,40 +60,32 @@ struct FaceCase {
 
 void PrintTo(const FaceCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr QRgb kPink = qRgb(255, 128, 255);
-constexpr QRgb kLightBlue = qRgb(128, 128, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-class CaptionContrast : public testing::TestWithParam<FaceCase> {
+class CaptionContrast : public DesktopPalette, public ShownGame, public testing::WithParamInterface<FaceCase> {
 protected:
-    void SetUp() override
+    CaptionContrast()
+        : DesktopPalette(GetParam().desktop)
     {
-        m_runtime.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
     void playTo(Moment moment)
     {
-        form::Player<Runtime> player(m_runtime);
         switch (moment) {
         case Moment::Opening: break;
         case Moment::Roulette: m_runtime.click(E::やるぜ); break;
-        case Moment::Judged: player.round(1, E::ちょき); break;
+        case Moment::Judged: round(1, E::ちょき); break;
         case Moment::TauntFirstBlink:
         case Moment::TauntSecondBlink:
-            for (int round = 0; round < 5; ++round) // five losses: the blinking button shows
-                player.round(1, E::ちょき);
+            for (int i = 0; i < 5; ++i) // five losses: the blinking button shows
+                round(1, E::ちょき);
             m_runtime.tick(E::MukaTimer);
             if (moment == Moment::TauntSecondBlink)
                 m_runtime.tick(E::MukaTimer);
             break;
         }
     }
-
-    DesktopPalette m_desktop{GetParam().desktop};
-    ui::GameWindow m_window;
-    Runtime m_runtime{m_window};
 };
 
 // The caption's own colour is data per case: light desktops keep their black everywhere,

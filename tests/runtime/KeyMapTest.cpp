@@ -3,6 +3,7 @@
 #include "KeyMap.h"
 
 #include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <ostream>
 
@@ -47,18 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyMapTest,
         KeyCase{Qt::Key_4, kKeypad, 0}, KeyCase{Qt::Key_Enter, kKeypad, 0}, KeyCase{Qt::Key_Space, Qt::NoModifier, 0},
         // With a keysym, as X11 and Wayland give: the keysym decides, keypad flag or not
         // (Wayland leaves it out), NumLock on and off.
-        KeyCase{Qt::Key_0, Qt::NoModifier, 96, 0xffb0}, KeyCase{Qt::Key_Insert, Qt::NoModifier, 96, 0xff9e},
-        KeyCase{Qt::Key_1, Qt::NoModifier, 97, 0xffb1}, KeyCase{Qt::Key_End, kKeypad, 97, 0xff9c},
-        KeyCase{Qt::Key_2, Qt::NoModifier, 98, 0xffb2}, KeyCase{Qt::Key_Down, Qt::NoModifier, 98, 0xff99},
-        KeyCase{Qt::Key_3, kKeypad, 99, 0xffb3}, KeyCase{Qt::Key_PageDown, Qt::NoModifier, 99, 0xff9b},
-        KeyCase{Qt::Key_Period, Qt::NoModifier, 110, 0xffae}, KeyCase{Qt::Key_Comma, Qt::NoModifier, 110, 0xffac},
-        KeyCase{Qt::Key_Delete, Qt::NoModifier, 110, 0xff9f},
+        KeyCase{Qt::Key_0, Qt::NoModifier, 96, XKB_KEY_KP_0},
+        KeyCase{Qt::Key_Insert, Qt::NoModifier, 96, XKB_KEY_KP_Insert},
+        KeyCase{Qt::Key_1, Qt::NoModifier, 97, XKB_KEY_KP_1}, KeyCase{Qt::Key_End, kKeypad, 97, XKB_KEY_KP_End},
+        KeyCase{Qt::Key_2, Qt::NoModifier, 98, XKB_KEY_KP_2},
+        KeyCase{Qt::Key_Down, Qt::NoModifier, 98, XKB_KEY_KP_Down}, KeyCase{Qt::Key_3, kKeypad, 99, XKB_KEY_KP_3},
+        KeyCase{Qt::Key_PageDown, Qt::NoModifier, 99, XKB_KEY_KP_Next},
+        KeyCase{Qt::Key_Period, Qt::NoModifier, 110, XKB_KEY_KP_Decimal},
+        KeyCase{Qt::Key_Comma, Qt::NoModifier, 110, XKB_KEY_KP_Separator},
+        KeyCase{Qt::Key_Delete, Qt::NoModifier, 110, XKB_KEY_KP_Delete},
         // Main-row digits, arrows and letters whose keysyms equal the game's key codes (a b c n `)
         // are not keypad keys, even with the keypad flag.
-        KeyCase{Qt::Key_2, Qt::NoModifier, 0, 0x32}, KeyCase{Qt::Key_Down, kKeypad, 0, 0xff54},
-        KeyCase{Qt::Key_A, Qt::NoModifier, 0, 0x61}, KeyCase{Qt::Key_B, Qt::NoModifier, 0, 0x62},
-        KeyCase{Qt::Key_C, Qt::NoModifier, 0, 0x63}, KeyCase{Qt::Key_N, Qt::NoModifier, 0, 0x6e},
-        KeyCase{Qt::Key_QuoteLeft, Qt::NoModifier, 0, 0x60}, KeyCase{Qt::Key_5, kKeypad, 0, 0xffb5}));
+        KeyCase{Qt::Key_2, Qt::NoModifier, 0, XKB_KEY_2}, KeyCase{Qt::Key_Down, kKeypad, 0, XKB_KEY_Down},
+        KeyCase{Qt::Key_A, Qt::NoModifier, 0, XKB_KEY_a}, KeyCase{Qt::Key_B, Qt::NoModifier, 0, XKB_KEY_b},
+        KeyCase{Qt::Key_C, Qt::NoModifier, 0, XKB_KEY_c}, KeyCase{Qt::Key_N, Qt::NoModifier, 0, XKB_KEY_n},
+        KeyCase{Qt::Key_QuoteLeft, Qt::NoModifier, 0, XKB_KEY_grave}, KeyCase{Qt::Key_5, kKeypad, 0, XKB_KEY_KP_5}));
 
 TEST(ShiftState, CarriesShiftControlAndAltBits)
 {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — the game played in its window: what the widgets, pixels and timers show.
-#include "Runtime.h"
-#include "GameWindow.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
 #include "Pixels.h"
+#include "ShownGame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <cstdint>
 #include <set>
@@ -22,21 +22,10 @@
 namespace torvane::test {
 namespace {
 
-using E = form::Element;
+using namespace Qt::StringLiterals;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-constexpr QRgb kPink = qRgb(255, 128, 255);
-constexpr QRgb kLightBlue = qRgb(128, 128, 255);
-
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public ShownGame {
 protected:
-    void SetUp() override
-    {
-        m_runtime.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    }
-
     void activate()
     {
         m_window.activateWindow();
@@ -56,14 +45,6 @@ protected:
     }
 
     const std::string& counter() const { return m_runtime.screen().Text1.Text.str(); }
-
-    // Roulette ticks until the counter shows `digit`.
-    void tickTo(char digit)
-    {
-        for (int i = 0; i < 9 && counter() != std::string(1, digit); ++i)
-            m_runtime.tick(E::Timer1);
-        ASSERT_EQ(counter(), std::string(1, digit));
-    }
 
     // The face colour of a button, read off the window above its caption.
     QRgb faceOf(E button)
@@ -85,24 +66,15 @@ protected:
     }
 
     QString text(E field) const { return m_window.textField(field)->text(); }
-
-    ui::GameWindow m_window;
-    Runtime m_runtime{m_window};
 };
 
-std::set<QString> names(std::initializer_list<const char*> list)
-{
-    std::set<QString> result;
-    for (const char* name : list)
-        result.insert(u(name));
-    return result;
-}
+std::set<QString> names(std::initializer_list<QString> list) { return std::set<QString>(list); }
 
 TEST_F(RuntimeTest, OpensOnTheTitleCardIdleWithTheFocusOnTheStartButton)
 {
     EXPECT_EQ(picturesOnScreen(), names({"Title", "Ikuze"}));
-    EXPECT_EQ(text(E::TextWin), u("0"));
-    EXPECT_EQ(text(E::TextLose), u("0"));
+    EXPECT_EQ(text(E::TextWin), u"0"_s);
+    EXPECT_EQ(text(E::TextLose), u"0"_s);
     EXPECT_FALSE(m_window.widget(E::Text1)->isVisible());
     EXPECT_FALSE(m_window.widget(E::mukaoption)->isVisible());
     EXPECT_TRUE(m_window.option(E::Option1)->isChecked());
@@ -119,14 +91,14 @@ TEST_F(RuntimeTest, TheWindowShowsTheGameAsItGoes)
     EXPECT_EQ(picturesOnScreen(), names({"Ikuze", "Ore", "Teki", "Left1", "Right1"}));
     m_runtime.click(E::ぱあ);
     EXPECT_EQ(picturesOnScreen(), names({"Ore", "Teki", "Left1", "Right3", "Win"}));
-    EXPECT_EQ(text(E::TextWin), u("1"));
+    EXPECT_EQ(text(E::TextWin), u"1"_s);
 
     m_runtime.click(E::やるぜ);
     tickTo('2'); // the player's paper from the last round is still up
     EXPECT_EQ(picturesOnScreen(), names({"Ikuze", "Ore", "Teki", "Left2", "Right2", "Right3"}));
     m_runtime.click(E::ぱあ);
     EXPECT_EQ(picturesOnScreen(), names({"Ore", "Teki", "Left2", "Right3", "Lose"}));
-    EXPECT_EQ(text(E::TextLose), u("1"));
+    EXPECT_EQ(text(E::TextLose), u"1"_s);
 
     m_runtime.click(E::Option2);
     EXPECT_EQ(picturesOnScreen(), names({"Watasi", "Teki", "Left2", "Right3", "Lose"}));
@@ -142,9 +114,9 @@ TEST_F(RuntimeTest, TheWindowShowsTheGameAsItGoes)
         tickTo('4');
         m_runtime.click(E::ぱあ);
     }
-    EXPECT_EQ(text(E::TextWin), u("6"));
+    EXPECT_EQ(text(E::TextWin), u"6"_s);
     ASSERT_TRUE(m_window.widget(E::mukaoption)->isVisible());
-    EXPECT_EQ(m_window.button(E::mukaoption)->text(), u("よわっちいころす！！"));
+    EXPECT_EQ(m_window.button(E::mukaoption)->text(), u"よわっちいころす！！"_s);
     EXPECT_TRUE(m_runtime.timer(E::MukaTimer)->isActive());
     EXPECT_EQ(m_runtime.timer(E::MukaTimer)->interval(), 250);
 
@@ -168,7 +140,7 @@ TEST_F(RuntimeTest, TheWindowShowsTheGameAsItGoes)
             m_runtime.tick(E::KillTimer);
         EXPECT_EQ(picturesOnScreen(), steps[step]) << "finisher step " << step;
     }
-    EXPECT_EQ(text(E::TextWin), u("100"));
+    EXPECT_EQ(text(E::TextWin), u"100"_s);
     EXPECT_FALSE(m_runtime.timer(E::KillTimer)->isActive());
     for (E shown : {E::やるぜ, E::ぐう, E::ちょき, E::ぱあ})
         EXPECT_TRUE(m_window.widget(shown)->isVisible());
@@ -242,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(NumLock, KeypadWhileAnOptionHasFocus,
     testing::Values(KeypadForms{"on", Qt::Key_Period, Qt::Key_2}, KeypadForms{"off", Qt::Key_Delete, Qt::Key_Down},
         KeypadForms{"commaLayout", Qt::Key_Comma, Qt::Key_2},
         // Wayland: the keysym, and no keypad flag.
-        KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, 0xffae, 0xffb2},
-        KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, 0xff9f, 0xff99}),
+        KeypadForms{"onByKeysym", Qt::Key_Period, Qt::Key_2, Qt::NoModifier, XKB_KEY_KP_Decimal, XKB_KEY_KP_2},
+        KeypadForms{"offByKeysym", Qt::Key_Delete, Qt::Key_Down, Qt::NoModifier, XKB_KEY_KP_Delete, XKB_KEY_KP_Down}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, SpaceStillPressesTheFocusedButton)

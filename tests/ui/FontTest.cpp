@@ -13,7 +13,7 @@
 namespace torvane::test {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using namespace Qt::StringLiterals;
 
 struct TextSize {
     const char* name;
@@ -29,11 +29,11 @@ protected:
 
 TEST_P(FontTest, IsTheStandInAtItsPixelSize)
 {
-    const QWidget* widget = m_window.findChild<QWidget*>(u(GetParam().name));
+    const QWidget* widget = m_window.findChild<QWidget*>(QString::fromUtf8(GetParam().name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->font().family(), u("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(widget->font().family(), u"ＭＳ Ｐゴシック"_s);
     const QFontInfo chosen(widget->font());
-    EXPECT_EQ(chosen.family(), u("Monapo"));
+    EXPECT_EQ(chosen.family(), u"Monapo"_s);
     EXPECT_EQ(chosen.pixelSize(), GetParam().pixels);
     EXPECT_EQ(chosen.weight(), QFont::Normal);
     EXPECT_FALSE(chosen.italic());
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FontTest,
 TEST(FontCoverage, TheStandInHasEveryCharacterTheWindowShows)
 {
     ui::GameWindow window;
-    QString shown = u("むかつくぜころす！！よわっちいころす！！0123456789");
+    QString shown = u"むかつくぜころす！！よわっちいころす！！0123456789"_s;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         shown += widget->toolTip();
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -57,11 +57,11 @@ TEST(FontCoverage, TheStandInHasEveryCharacterTheWindowShows)
         if (auto* frame = qobject_cast<QGroupBox*>(widget))
             shown += frame->title();
     }
-    ASSERT_TRUE(shown.contains(u("「ピリオド」")));
-    ASSERT_TRUE(shown.contains(u("じぶんのよびかた")));
+    ASSERT_TRUE(shown.contains(u"「ピリオド」"_s));
+    ASSERT_TRUE(shown.contains(u"じぶんのよびかた"_s));
 
     const QRawFont face = QRawFont::fromFont(window.font());
-    EXPECT_EQ(face.familyName().toLower(), u("monapo"));
+    EXPECT_EQ(face.familyName().toLower(), u"monapo"_s);
     for (const char32_t character : shown.toUcs4())
         EXPECT_TRUE(face.supportsCharacter(character)) << QString::fromUcs4(&character, 1).toStdString();
 }

@@ -13,7 +13,7 @@
 namespace torvane::test {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using namespace Qt::StringLiterals;
 
 struct WrapCase {
     const char* caption;
@@ -28,11 +28,11 @@ class WrapTest : public testing::TestWithParam<WrapCase> { };
 TEST_P(WrapTest, BreaksWhereTheWidthRunsOut)
 {
     const QFont font = ui::gameFont(37);
-    const QStringList lines = ui::GraphicalButton::wrap(
-        u(GetParam().caption), font, QFontMetrics(font).horizontalAdvance(u(GetParam().widthOf)));
+    const QStringList lines = ui::GraphicalButton::wrap(QString::fromUtf8(GetParam().caption), font,
+        QFontMetrics(font).horizontalAdvance(QString::fromUtf8(GetParam().widthOf)));
     QStringList expected;
     for (const char* line : GetParam().lines)
-        expected << u(line);
+        expected << QString::fromUtf8(line);
     EXPECT_EQ(lines, expected);
 }
 
@@ -51,7 +51,10 @@ protected:
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
-    ui::GraphicalButton& button(const char* name) { return *m_window.findChild<ui::GraphicalButton*>(u(name)); }
+    ui::GraphicalButton& button(const char* name)
+    {
+        return *m_window.findChild<ui::GraphicalButton*>(QString::fromUtf8(name));
+    }
 
     ui::GameWindow m_window;
 };
@@ -87,7 +90,7 @@ TEST_P(CaptionTest, InkLiesOnTheFaceInItsLines)
 {
     ui::GraphicalButton& target = button(GetParam().button);
     if (GetParam().caption != nullptr)
-        target.setText(u(GetParam().caption));
+        target.setText(QString::fromUtf8(GetParam().caption));
     const QColor face(255, 128, 255);
     target.setFace(face);
     target.show();

@@ -13,7 +13,7 @@
 namespace torvane::test {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using namespace Qt::StringLiterals;
 
 class WindowTest : public testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
 
     QWidget& element(const char* name)
     {
-        auto* widget = m_window.findChild<QWidget*>(u(name));
+        auto* widget = m_window.findChild<QWidget*>(QString::fromUtf8(name));
         if (widget == nullptr)
             throw std::runtime_error(std::string("no element ") + name);
         return *widget;
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(WindowTest, HasItsCaptionAndAFixedClientArea)
 {
-    EXPECT_EQ(m_window.windowTitle(), u("Torvane Ver.2.0       By Quillby"));
+    EXPECT_EQ(m_window.windowTitle(), u"Torvane Ver.2.0       By Quillby"_s);
     EXPECT_EQ(m_window.size(), QSize(751, 417));
     EXPECT_EQ(m_window.minimumSize(), QSize(751, 417));
     EXPECT_EQ(m_window.maximumSize(), QSize(751, 417));
@@ -53,7 +53,7 @@ TEST_F(WindowTest, HasItsCaptionAndAFixedClientArea)
 TEST_F(WindowTest, TimersAreNotWidgets)
 {
     for (const char* timer : {"Timer1", "MukaTimer", "KillTimer"})
-        EXPECT_EQ(m_window.findChild<QWidget*>(u(timer)), nullptr) << timer;
+        EXPECT_EQ(m_window.findChild<QWidget*>(QString::fromUtf8(timer)), nullptr) << timer;
 }
 
 struct Placement {
@@ -113,7 +113,7 @@ TEST_F(WindowTest, TabWalksTheElementsByTabIndex)
     }
     EXPECT_EQ(walk,
         (QStringList{
-            u("ぐう"), u("ちょき"), u("ぱあ"), u("TextWin"), u("TextLose"), u("Option1"), u("やるぜ"), u("ぐう")}));
+            u"ぐう"_s, u"ちょき"_s, u"ぱあ"_s, u"TextWin"_s, u"TextLose"_s, u"Option1"_s, u"やるぜ"_s, u"ぐう"_s}));
 }
 
 // Which element covers which is decided by table order, not by the order they were shown in.

@@ -2,11 +2,10 @@
 // Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
 #include "ApplicationSetup.h"
 #include "DarkPalette.h"
-#include "GameWindow.h"
+#include "GameApplication.h"
 #include "Player.h"
-#include "Runtime.h"
+#include "WindowedGame.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
@@ -65,7 +64,7 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    torvane::ui::GameApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     if (arguments.size() != 2) {
@@ -82,8 +81,9 @@ int main(int argc, char* argv[])
     // As a desktop in dark mode hands it over, before any widget is made.
     if (dark)
         QApplication::setPalette(torvane::tools::darkPalette());
-    torvane::ui::GameWindow window;
-    Runtime runtime(window);
+    torvane::WindowedGame game(application);
+    torvane::ui::GameWindow& window = game.window();
+    Runtime& runtime = game.runtime();
     runtime.show();
     // Active, as on a desktop, so the focused button shows its focus frame.
     window.activateWindow();

@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — GoogleTest inside a QApplication set up as the game sets it up.
+#include "TestApplication.h"
+
 #include "ApplicationSetup.h"
 #include "GameApplication.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+torvane::ui::GameApplication* g_application = nullptr;
+
+} // namespace
+
+torvane::ui::GameApplication& torvane::test::testApplication()
+{
+    Q_ASSERT(g_application != nullptr);
+    return *g_application;
+}
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +25,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     torvane::ui::GameApplication application(argc, argv);
+    g_application = &application;
     torvane::ui::setUpApplication();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

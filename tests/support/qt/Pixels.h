@@ -17,6 +17,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace torvane::test {
 
+// The game's two faces of its own: the button to press next, and the hand chosen last.
+constexpr QRgb kPink = qRgb(255, 128, 255);
+constexpr QRgb kLightBlue = qRgb(128, 128, 255);
+
 inline QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 inline QColor pixelAt(const QImage& image, QPoint point) { return image.pixelColor(point); }

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Torvane — the game's window and runtime, joined to the application as the game joins them.
+#include "WindowedGame.h"
+
+#include "GameApplication.h"
+
+namespace torvane {
+
+WindowedGame::WindowedGame(ui::GameApplication& application)
+    : m_application(application)
+{
+    m_application.setScreenReaderSupport(&m_runtime.screenReader());
+}
+
+WindowedGame::~WindowedGame()
+{
+    // The window, which outlives the runtime, still has events to deliver as it goes.
+    m_application.setScreenReaderSupport(nullptr);
+}
+
+} // namespace torvane

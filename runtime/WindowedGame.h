@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Torvane — the game's window and runtime, joined to the application as the game joins them.
+#pragma once
+
+#include "GameWindow.h"
+#include "Runtime.h"
+
+namespace torvane {
+
+namespace ui {
+class GameApplication;
+}
+
+// The application hands every event to the runtime's screen-reader support before any filter, so the
+// game's keys pass a reader. The game, its tests, its bench and its tools all make their window here;
+// the application outlives it.
+class WindowedGame {
+public:
+    explicit WindowedGame(ui::GameApplication& application);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    ui::GameWindow& window() { return m_window; }
+    Runtime& runtime() { return m_runtime; }
+
+private:
+    ui::GameApplication& m_application;
+    ui::GameWindow m_window;
+    Runtime m_runtime{m_window};
+};
+
+} // namespace torvane

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Torvane tests — the game's window and runtime, made as the game makes them, shown and on screen.
+#pragma once
+
+#include "Player.h"
+#include "TestApplication.h"
+#include "WindowedGame.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torvane::test {
+
+class ShownGame : public testing::Test {
+protected:
+    using E = form::Element;
+
+    void SetUp() override
+    {
+        m_runtime.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    // Ticks the roulette until the opponent shows `hand` (1 rock, 2 scissors, 3 paper).
+    void rouletteTo(int hand) { m_player.rouletteTo(hand); }
+    // Ticks the roulette, if need be, until its counter shows `digit`.
+    void tickTo(char digit)
+    {
+        const std::string wanted(1, digit);
+        for (int i = 0; i < 9 && m_runtime.screen().Text1.Text.str() != wanted; ++i)
+            m_runtime.tick(E::Timer1);
+        ASSERT_EQ(m_runtime.screen().Text1.Text.str(), wanted);
+    }
+
+    // A whole round: start, roulette to the opponent's hand, the player's hand button.
+    void round(int opponent, E hand) { m_player.round(opponent, hand); }
+
+    WindowedGame m_game{testApplication()};
+    ui::GameWindow& m_window = m_game.window();
+    Runtime& m_runtime = m_game.runtime();
+    form::Player<Runtime> m_player{m_runtime};
+};
+
+} // namespace torvane::test
