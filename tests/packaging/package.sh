@@ -17,8 +17,9 @@ lintian --fail-on error,warning,info,pedantic --pedantic --display-info --info "
 
 # reprotest builds the source package again, varying what a build must not depend on, and compares its
 # .debs with these. Off: user_group, as reprotest 0.7.23 runs `sudo -h localhost`, which sudo 1.9
-# refuses. The build leaves out the tests, which do not go into the package, and the compiler cache,
-# which would hand back the first build's objects.
+# refuses. num_cpus gives the rebuild 2 to all CPUs and the first build took all, so it varies only on
+# a machine with more than two. The rebuild leaves out the tests, which do not go into the package, and
+# the compiler cache, which would hand back the first build's objects.
 echo "== the same bytes from a build that varies"
 mkdir "$work/first"
 cp "$out"/*.deb "$work/first"
