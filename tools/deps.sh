@@ -41,15 +41,17 @@ case $mode in
         ;;
 esac
 
-# Dry runs list what is missing without root or network; one that fails needs a fresh package index.
-missing() { ! plan=$("$@" -s 2>/dev/null) || grep -q '^Inst ' <<<"$plan"; }
-build=(apt-get build-dep "${profile[@]}" ./)
-rest=(apt-get satisfy "${others[@]}")
-missing "${build[@]}" || missing "${rest[@]}" || exit 0
+others+=(build-essential)
+# dpkg's check reads only the installed packages, in a second where apt's dry run takes several: the
+# Build-Depends from debian/control, then the others given as if they were some.
+if dpkg-checkbuilddeps "${profile[@]}" >/dev/null 2>&1 \
+    && dpkg-checkbuilddeps -d "$(IFS=,; echo "${others[*]}")" /dev/null >/dev/null 2>&1; then
+    exit 0
+fi
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
 install() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "$@" -y -qq --no-install-recommends; }
-install "${build[@]}"
-install "${rest[@]}"
+install apt-get build-dep "${profile[@]}" ./
+install apt-get satisfy "${others[@]}"
