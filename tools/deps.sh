@@ -3,12 +3,13 @@
 # Installs the Debian packages a build needs, as debian/control and debian/tests/control list them,
 # and does nothing when they are all there.
 # `deps.sh play`: what the game needs to build and run; `deps.sh package`: what its package needs to
-# build, as `apt-get build-dep` would install it; `deps.sh test` (the default): all of it;
+# build (`apt-get build-dep ./`); `deps.sh test` (the default): all of it and what the checks run;
 # `deps.sh bench`: what the game needs and what bench/run.sh runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The values of a field in every stanza of a control file, one relation a line; no dpkg-dev needed.
+# The values of a field in every stanza of a control file, one relation a line; apt reads a source
+# package's Build-Depends itself, but has no command for a binary package's or a test's Depends.
 relations() {
     awk -v field="$2" '
         /^#/ { next }
@@ -17,35 +18,40 @@ relations() {
 }
 
 mode=${1:-test}
-if [ "$mode" = play ] || [ "$mode" = bench ]; then
-    # The game's build without its tests, and the fonts it shows; not the packaging tools.
-    mapfile -t wanted < <({
-        relations debian/control Build-Depends | grep -v '^debhelper-compat'
-        relations debian/control Depends | grep -v '^\${'
-    })
-    wanted+=(build-essential ninja-build)
-    [ "$mode" = bench ] && wanted+=(libbenchmark-dev hyperfine time valgrind python3 xvfb xauth)
-    profile=(-P nocheck)
-elif [ "$mode" = package ]; then
-    mapfile -t wanted < <(relations debian/control Build-Depends)
-    wanted+=(build-essential git)
-    profile=()
-else
-    # The package's build and tests, the autopkgtests' tools, and beyond the package: the presets'
-    # generator, the project's file list, the package checker and the benchmarks.
-    mapfile -t wanted < <({
-        relations debian/control Build-Depends
-        relations debian/tests/control Depends | grep -Ev '^(torvane|@builddeps@)$'
-    })
-    wanted+=(build-essential ninja-build git lintian libbenchmark-dev valgrind)
-    profile=()
-fi
+case $mode in
+    play | bench)
+        # The game's build without its tests (the nocheck profile) and the fonts it shows.
+        profile=(-P nocheck)
+        mapfile -t others < <(relations debian/control Depends | grep -v '^\${')
+        others+=(ninja-build)
+        [ "$mode" = bench ] && others+=(libbenchmark-dev hyperfine time valgrind python3 xvfb xauth)
+        ;;
+    package)
+        profile=()
+        others=(git)
+        ;;
+    *)
+        # Beyond the package's build: the autopkgtest's tools, the presets' generator, the project's
+        # file list, the package and licence checkers, the benchmarks, and reprotest with what its
+        # variations run (file order, time, locales) and what shows a difference.
+        profile=()
+        mapfile -t others < <(relations debian/tests/control Depends | grep -Ev '^(torvane|@builddeps@)$')
+        others+=(ninja-build git lintian reuse libbenchmark-dev valgrind
+            reprotest disorderfs faketime locales-all diffoscope-minimal)
+        ;;
+esac
 
-# A dry run lists what is missing without root or network; one that fails needs a fresh package index.
-if plan=$(apt-get satisfy -s "${profile[@]}" "${wanted[@]}" 2>/dev/null) && ! grep -q '^Inst ' <<<"$plan"; then
+others+=(build-essential)
+# dpkg's check reads only the installed packages, in a second where apt's dry run takes several: the
+# Build-Depends from debian/control, then the others given as if they were some.
+if dpkg-checkbuilddeps "${profile[@]}" >/dev/null 2>&1 \
+    && dpkg-checkbuilddeps -d "$(IFS=,; echo "${others[*]}")" /dev/null >/dev/null 2>&1; then
     exit 0
 fi
+
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get satisfy -y -qq --no-install-recommends "${profile[@]}" "${wanted[@]}"
+install() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "$@" -y -qq --no-install-recommends; }
+install apt-get build-dep "${profile[@]}" ./
+install apt-get satisfy "${others[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package, built once from this tree: lintian says nothing of any artefact, a second build
-# elsewhere gives the same bytes, and the .deb installs and runs as it should.
+# The Debian package, built once from this tree: lintian says nothing of any artefact, a build that
+# varies gives the same bytes, and the .deb installs and runs as it should.
 # `package.sh [folder]` keeps the packages there (build-deb/ unless told).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,19 +15,18 @@ echo "== lintian on $(cd "$out" && echo *.changes *.dsc *.deb)"
 # The .changes names the .dsc, the .deb and the -dbgsym one; every tag fails, down to pedantic ones.
 lintian --fail-on error,warning,info,pedantic --pedantic --display-info --info "$out"/*.changes
 
-# Another folder, umask, time zone and locale. The second build leaves out the tests, which do not
-# go into the package, and the compiler cache, which would hand back the first build's objects.
-echo "== the same bytes from a second build"
-(umask 077 && TZ=Asia/Tokyo LC_ALL=C DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
-    bash "$repo/tools/package.sh" "$work/elsewhere/again" >/dev/null)
-for deb in "$out"/*.deb; do
-    again=$work/elsewhere/again/${deb##*/}
-    if ! cmp "$deb" "$again"; then
-        diff <(dpkg-deb -I "$deb"; dpkg-deb -c "$deb") <(dpkg-deb -I "$again"; dpkg-deb -c "$again") || true
-        exit 1
-    fi
-    echo "identical: ${deb##*/}"
-done
+# reprotest builds the source package again, varying what a build must not depend on, and compares its
+# .debs with these. Off: user_group, as reprotest 0.7.23 runs `sudo -h localhost`, which sudo 1.9
+# refuses. num_cpus gives the rebuild 2 to all CPUs and the first build took all, so it varies only on
+# a machine with more than two. The rebuild leaves out the tests, which do not go into the package, and
+# the compiler cache, which would hand back the first build's objects.
+echo "== the same bytes from a build that varies"
+mkdir "$work/first"
+cp "$out"/*.deb "$work/first"
+(cd "$out" && env -u CMAKE_CXX_COMPILER_LAUNCHER DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
+    reprotest --variations=+all,-user_group --control-build "$work/first" torvane_*.dsc >"$work/reprotest.log" 2>&1) \
+    || { tail -60 "$work/reprotest.log"; exit 1; }
+tail -n 3 "$work/reprotest.log"
 
 echo "== the package's contents"
 bash "$repo/tests/packaging/deb.sh" "$out" "$repo"
