@@ -150,10 +150,8 @@ void Runtime::apply()
                            ui::GraphicalButton* button = m_window.button(element);
                            if (before == nullptr || (before->*member).Caption != state.Caption) {
                                button->setText(toQString(state.Caption));
-                               // A button without a caption would have no name at all; the table's name stands in.
-                               const std::string standIn(
-                                   state.Caption.empty() ? form::accessibleText(element).name : "");
-                               button->setAccessibleName(toQString(standIn));
+                               // The caption as said; a button without one takes the table's name.
+                               button->setAccessibleName(toQString(form::spokenName(element, state.Caption)));
                            }
                            if (before == nullptr || (before->*member).BackColor != state.BackColor)
                                paintFace(*button, state.BackColor);

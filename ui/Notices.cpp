@@ -2,6 +2,8 @@
 // Torvane — the window's spoken notices: a screen reader voices each as it appears, wherever the focus is.
 #include "Notices.h"
 
+#include "AccessibleTexts.h"
+
 namespace torvane::ui {
 
 Notice::Notice(QWidget* window)
@@ -11,7 +13,7 @@ Notice::Notice(QWidget* window)
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("おしらせ"));
+    setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
     hide();
 }
 

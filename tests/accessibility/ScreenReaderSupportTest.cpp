@@ -105,7 +105,7 @@ TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u("いくぜ！"), u("あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"), u("いくぜ！")};
+    const QString words[] = {u("いくぜ"), u("あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"), u("いくぜ")};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {
