@@ -4,6 +4,8 @@
 
 #include "AccessibleTexts.h"
 
+#include <QAccessible>
+
 namespace torvane::ui {
 
 Notice::Notice(QWidget* window)
@@ -16,6 +18,23 @@ Notice::Notice(QWidget* window)
     setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
     hide();
 }
+
+#if TORVANE_NOTICES_ANNOUNCED
+
+Notices::Notices(QWidget* window)
+    : m_window(window)
+{
+}
+
+void Notices::say(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QAccessibleAnnouncementEvent event(m_window, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
 
 Notices::Notices(QWidget* window)
 {
@@ -33,5 +52,7 @@ void Notices::say(const QString& text)
     notice->setAccessibleName(text);
     notice->show(); // the moment readers voice it
 }
+
+#endif
 
 } // namespace torvane::ui
