@@ -6,60 +6,110 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace torvane::form {
 
 struct AccessibleText {
     form::Element element;
-    std::string_view name;        // empty: the caption names it; a button's caption, once it has one, overrides this
-    std::string_view description; // empty: the tooltip describes it
+    std::string_view name;        // empty: the caption, as said (spokenName), names it
+    std::string_view description; // empty: the tooltip, as said (spokenDescription), describes it
 };
 
 namespace spoken {
+
+// Words put together with a space between each, at compile time; the result lives as long as the program.
+template <const std::string_view&... Words>
+class Spaced {
+    static constexpr std::size_t kSize = (Words.size() + ...) + sizeof...(Words) - 1;
+    static constexpr std::array<char, kSize> kChars = [] {
+        std::array<char, kSize> out{};
+        std::size_t at = 0;
+        for (std::string_view word : {Words...}) {
+            if (at != 0)
+                out[at++] = ' ';
+            for (char c : word)
+                out[at++] = c;
+        }
+        return out;
+    }();
+
+public:
+    static constexpr std::string_view value{kChars.data(), kSize};
+};
+template <const std::string_view&... Words>
+inline constexpr std::string_view spaced = Spaced<Words...>::value;
+
+// The words that names, descriptions and notices share, each written here alone. Everything a reader is
+// handed is kana, words parted by spaces: Japanese voices without a dictionary (espeak-ng's) spell a kanji
+// as "Chinese letter", and at a reader's default punctuation level 「 」 、 。 ！ are said as words.
+inline constexpr std::string_view kOpponent = "あいて";
+inline constexpr std::string_view kOpponents = "あいての";
+inline constexpr std::string_view kSelf = "じぶん";
+inline constexpr std::string_view kOwn = "じぶんの";
+// Lettered as on the pictures: the opponent's long vowels are bars, the player's are not.
+inline constexpr std::string_view kRockBar = "ぐー";
+inline constexpr std::string_view kScissors = "ちょき";
+inline constexpr std::string_view kPaperBar = "ぱー";
+inline constexpr std::string_view kRock = "ぐう";
+inline constexpr std::string_view kPaper = "ぱあ";
+inline constexpr std::string_view kNoHand = "なし";
+inline constexpr std::string_view kNoContest = "しょうぶなし";
+inline constexpr std::string_view kWith = "で"; // hands, then the outcome they make
+inline constexpr std::string_view kFinisher = "とどめ";
+inline constexpr std::string_view kFinishers = "とどめの";
+inline constexpr std::string_view kButton = "ボタン";
+inline constexpr std::string_view kNotice = "おしらせ"; // a notice before it has said anything
+
+// Indexed by hand code; 0 is none.
+inline constexpr std::array<std::string_view, 4> kOpponentHands{kNoHand, kRockBar, kScissors, kPaperBar};
+inline constexpr std::array<std::string_view, 4> kPlayerHands{kNoHand, kRock, kScissors, kPaper};
+
 using enum form::Element;
 
 // clang-format off
 inline constexpr std::array<AccessibleText, form::kElementCount> kAccessibleTexts{{
-    {Title,      "タイトル",           "ゲームのなまえ「Torvane」"},
-    {Right5,     "じぶんのわらう顔",   "とどめのあとのじぶん"},
-    {Frame1,     "",                   "じぶんのよびかたをえらぶ"},
-    {Option4,    "",                   "じぶんのよびかた"},
-    {Option3,    "",                   "じぶんのよびかた"},
-    {Option2,    "",                   "じぶんのよびかた"},
-    {Option1,    "",                   "じぶんのよびかた"},
-    {KillTimer,  "",                   ""},
-    {MukaTimer,  "",                   ""},
-    {mukaoption, "とどめのボタン",     ""},
-    {TextLose,   "まけ",               "まけたかず"},
-    {TextWin,    "かち",               "かったかず"},
-    {Left1,      "あいての「ぐー」",   "あいてのて"},
-    {Right1,     "じぶんの「ぐう」",   "じぶんのて"},
-    {Ikuze,      "いくぜ！",           "しょうぶのはじまり"},
-    {Left3,      "あいての「ぱー」",   "あいてのて"},
-    {Left2,      "あいての「ちょき」", "あいてのて"},
-    {Right3,     "じぶんの「ぱあ」",   "じぶんのて"},
-    {Right2,     "じぶんの「ちょき」", "じぶんのて"},
-    {Aiko,       "あいこ",             "しょうぶのけっか"},
-    {Win,        "かち",               "しょうぶのけっか"},
-    {Lose,       "まけ",               "しょうぶのけっか"},
-    {Right4,     "じぶんのすごむ顔",   "とどめをさすじぶん"},
-    {End1,       "ばくだん",           "とどめ"},
-    {End2,       "ばくはつ",           "とどめ"},
-    {End4,       "完",                 "とどめ"},
-    {End3,       "大勝利",             "とどめ"},
-    {Left4,      "あいての最期",       "とどめのあとのあいて"},
-    {Text1,      "ルーレット",         "ルーレットのカウンター"},
-    {やるぜ,     "",                   ""},
-    {Timer1,     "",                   ""},
-    {ぱあ,       "",                   ""},
-    {ちょき,     "",                   ""},
-    {ぐう,       "",                   ""},
-    {Watasi,     "わたし",             "じぶん"},
-    {Mi,         "ミー",               "じぶん"},
-    {Wasi,       "わし",               "じぶん"},
-    {Ore,        "おれ",               "じぶん"},
-    {Teki,       "てき",               "あいて"},
+    {Title,      "タイトル",                      "ゲームの なまえ トーベイン"},
+    {Right5,     "じぶんの わらう かお",          "とどめの あとの じぶん"},
+    {Frame1,     "",                              "じぶんの よびかたを えらぶ"},
+    {Option4,    "",                              "じぶんの よびかた"},
+    {Option3,    "",                              "じぶんの よびかた"},
+    {Option2,    "",                              "じぶんの よびかた"},
+    {Option1,    "",                              "じぶんの よびかた"},
+    {KillTimer,  "",                              ""},
+    {MukaTimer,  "",                              ""},
+    {mukaoption, spaced<kFinishers, kButton>,     ""},
+    {TextLose,   "まけ",                          "まけた かず"},
+    {TextWin,    "かち",                          "かった かず"},
+    {Left1,      spaced<kOpponents, kRockBar>,    "あいての て"},
+    {Right1,     spaced<kOwn, kRock>,             "じぶんの て"},
+    {Ikuze,      "いくぜ",                        "しょうぶの はじまり"},
+    {Left3,      spaced<kOpponents, kPaperBar>,   "あいての て"},
+    {Left2,      spaced<kOpponents, kScissors>,   "あいての て"},
+    {Right3,     spaced<kOwn, kPaper>,            "じぶんの て"},
+    {Right2,     spaced<kOwn, kScissors>,         "じぶんの て"},
+    {Aiko,       "あいこ",                        "しょうぶの けっか"},
+    {Win,        "かち",                          "しょうぶの けっか"},
+    {Lose,       "まけ",                          "しょうぶの けっか"},
+    {Right4,     "じぶんの すごむ かお",          "とどめを さす じぶん"},
+    {End1,       "ばくだん",                      kFinisher},
+    {End2,       "ばくはつ",                      kFinisher},
+    {End4,       "かん",                          kFinisher},
+    {End3,       "だいしょうり",                  kFinisher},
+    {Left4,      "あいての さいご",               "とどめの あとの あいて"},
+    {Text1,      "ルーレット",                    "ルーレットの カウンター"},
+    {やるぜ,     "",                              ""},
+    {Timer1,     "",                              ""},
+    {ぱあ,       "",                              ""},
+    {ちょき,     "",                              ""},
+    {ぐう,       "",                              ""},
+    {Watasi,     "わたし",                        kSelf},
+    {Mi,         "ミー",                          kSelf},
+    {Wasi,       "わし",                          kSelf},
+    {Ore,        "おれ",                          kSelf},
+    {Teki,       "てき",                          kOpponent},
 }};
 // clang-format on
 } // namespace spoken
@@ -70,6 +120,21 @@ constexpr const AccessibleText& accessibleText(form::Element element)
 {
     return kAccessibleTexts[form::indexOf(element)];
 }
+
+// A text the player sees, as a reader is handed it: 「 」 、 。 ！ part words instead of being said as
+// words, and full-width digits, which some voices drop without a sound, become ASCII digits.
+std::string spokenForm(std::string_view shown);
+
+// A whole number written in decimal digits, as a Japanese speaker says it, in kana ("100" → ひゃく):
+// voices read digit strings in their own ways, espeak-ng's Japanese one 100 as いちひゃく. Numbers of more
+// than eight digits, and anything but digits, are handed on as they are.
+std::string spokenNumber(std::string_view digits);
+
+// The element's name as said: the table's, or else its caption's (`caption`: the one it shows now).
+std::string spokenName(form::Element element, std::string_view caption);
+
+// The element's description as said: the table's, or else its tooltip's.
+std::string spokenDescription(form::Element element);
 
 // Looked up by enum value like the element table, so each row stands at its element's index.
 static_assert(std::ranges::all_of(form::kElements,

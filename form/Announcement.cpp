@@ -6,6 +6,7 @@
 #include "Roulette.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,9 +14,7 @@ namespace torvane::form {
 
 namespace {
 
-// Lettered as on the pictures: the opponent's long vowels are bars, the player's are not.
-constexpr std::array<std::string_view, 4> kOpponentHands{"なし", "ぐー", "ちょき", "ぱー"};
-constexpr std::array<std::string_view, 4> kPlayerHands{"なし", "ぐう", "ちょき", "ぱあ"};
+using namespace spoken;
 
 // Pictures whose coming into view the finisher is made of, in the order they are said.
 constexpr std::array<std::pair<PictureBox Screen::*, Element>, 8> kFinisherPictures{{
@@ -48,22 +47,26 @@ std::string_view result(const Screen& s)
         return accessibleText(Element::Win).name;
     if (s.Lose.Visible)
         return accessibleText(Element::Lose).name;
-    return "しょうぶなし";
+    return kNoContest;
 }
 
-std::string score(const Screen& s)
+// Words are parted by a space alone: every mark that would make a pause is said as a word by a reader at
+// its default punctuation level, and the notice is over before the next round's.
+void say(std::string& text, std::string_view words)
 {
-    return std::string(accessibleText(Element::TextWin).name) + s.TextWin.Text.str() + "、"
-        + std::string(accessibleText(Element::TextLose).name) + s.TextLose.Text.str();
-}
-
-void sentence(std::string& text, std::string_view part)
-{
-    if (part.empty())
+    if (words.empty())
         return;
-    if (!text.empty() && !text.ends_with("！"))
-        text += "。";
-    text += part;
+    if (!text.empty())
+        text += ' ';
+    text += words;
+}
+
+void sayScore(std::string& text, const Screen& s)
+{
+    say(text, accessibleText(Element::TextWin).name);
+    say(text, spokenNumber(s.TextWin.Text.str()));
+    say(text, accessibleText(Element::TextLose).name);
+    say(text, spokenNumber(s.TextLose.Text.str()));
 }
 
 } // namespace
@@ -77,33 +80,33 @@ std::string announcement(const Screen& before, const Screen& after)
     const bool scoreChanged = before.TextWin.Text != after.TextWin.Text || before.TextLose.Text != after.TextLose.Text;
 
     if (judged) {
-        sentence(text,
-            "あいて「" + std::string(kOpponentHands[handOfCounter(after.Text1.Text.str())]) + "」、じぶん「"
-                + std::string(kPlayerHands[playerHand(after)]) + "」で" + std::string(result(after)));
+        say(text, kOpponent);
+        say(text, kOpponentHands[handOfCounter(after.Text1.Text.str())]);
+        say(text, kSelf);
+        say(text, kPlayerHands[playerHand(after)]);
+        say(text, kWith);
+        say(text, result(after));
     }
     if (finisherStarted)
-        sentence(text, "とどめ！");
+        say(text, kFinisher);
     if (finisherStarted || before.KillTimer.Interval != 0) {
-        std::string shown;
         for (const auto& [member, element] : kFinisherPictures) {
-            if ((after.*member).Visible && !(before.*member).Visible) {
-                if (!shown.empty())
-                    shown += "、";
-                shown += accessibleText(element).name;
-            }
+            if ((after.*member).Visible && !(before.*member).Visible)
+                say(text, accessibleText(element).name);
         }
-        sentence(text, shown);
     }
     // After every round, also a draw; otherwise only when it changed.
     if (judged || scoreChanged)
-        sentence(text, score(after));
+        sayScore(text, after);
     if (started)
-        sentence(text, accessibleText(Element::Ikuze).name);
+        say(text, accessibleText(Element::Ikuze).name);
 
     if (after.mukaoption.Visible
         && (!before.mukaoption.Visible || before.mukaoption.Caption != after.mukaoption.Caption)) {
         // Its caption and, in the button's own tooltip words, its key.
-        sentence(text, "「" + after.mukaoption.Caption + "」ボタン、" + std::string(row(Element::mukaoption).toolTip));
+        say(text, spokenForm(after.mukaoption.Caption));
+        say(text, kButton);
+        say(text, spokenDescription(Element::mukaoption));
     }
     return text;
 }

@@ -8,7 +8,8 @@
 
 namespace torvane::form {
 
-// The Japanese sentence for the change from `before` to `after`; empty when nothing is worth saying.
+// The Japanese words for the change from `before` to `after`, in kana parted by spaces, as a reader is
+// handed them; empty when nothing is worth saying.
 // Covers a round's start and its outcome, the taunt button appearing, each finisher step and the score.
 std::string announcement(const Screen& before, const Screen& after);
 

@@ -159,9 +159,8 @@ void Runtime::bringInLine(form::Element element, const CommandButton& now, const
     ui::GraphicalButton* button = m_window.button(element);
     if (changed(before, now, &CommandButton::Caption)) {
         button->setText(QString::fromUtf8(now.Caption));
-        // A button without a caption would have no name at all; the table's name stands in.
-        const std::string_view standIn = now.Caption.empty() ? form::accessibleText(element).name : "";
-        button->setAccessibleName(QString::fromUtf8(standIn));
+        // The caption as said; a button without one takes the table's name.
+        button->setAccessibleName(QString::fromUtf8(form::spokenName(element, now.Caption)));
     }
     if (changed(before, now, &CommandButton::BackColor))
         paintFace(*button, now.BackColor);

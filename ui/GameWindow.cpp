@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace torvane::ui {
@@ -64,11 +65,10 @@ GameWindow::GameWindow(QWidget* parent)
             element->setFont(gameFont(row.fontPixels));
         if (!row.toolTip.empty())
             element->setToolTip(QString::fromUtf8(row.toolTip));
-        const form::AccessibleText& spoken = form::accessibleText(row.element);
-        if (!spoken.name.empty())
-            element->setAccessibleName(QString::fromUtf8(spoken.name));
-        element->setAccessibleDescription(
-            QString::fromUtf8(spoken.description.empty() ? row.toolTip : spoken.description));
+        // Said as written for a reader, which may differ from what is shown (kana, no marks).
+        if (const std::string name = form::spokenName(row.element, row.caption); !name.empty())
+            element->setAccessibleName(QString::fromUtf8(name));
+        element->setAccessibleDescription(QString::fromUtf8(form::spokenDescription(row.element)));
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
         m_widgets[form::indexOf(row.element)] = element;

@@ -2,6 +2,10 @@
 // Torvane — the window's spoken notices: a screen reader voices each as it appears, wherever the focus is.
 #include "Notices.h"
 
+#include "AccessibleTexts.h"
+
+#include <QAccessible>
+
 namespace torvane::ui {
 
 Notice::Notice(QWidget* window)
@@ -11,9 +15,26 @@ Notice::Notice(QWidget* window)
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("おしらせ"));
+    setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
     hide();
 }
+
+#if TORVANE_NOTICES_ANNOUNCED
+
+Notices::Notices(QWidget* window)
+    : m_window(window)
+{
+}
+
+void Notices::say(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QAccessibleAnnouncementEvent event(m_window, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
 
 Notices::Notices(QWidget* window)
 {
@@ -31,5 +52,7 @@ void Notices::say(const QString& text)
     notice->setAccessibleName(text);
     notice->show(); // the moment readers voice it
 }
+
+#endif
 
 } // namespace torvane::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
+#include "Notices.h"
 #include "ShownGame.h"
 
 #include <QAccessible>
@@ -25,6 +26,7 @@ using E = form::Element;
 struct Event {
     QObject* object;
     QAccessible::Event type;
+    QString message; // an announcement's words
 };
 
 // What would reach the platform's bridge: installed before the game's filter, which hands on to it.
@@ -42,7 +44,15 @@ protected:
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     }
 
-    static void record(QAccessibleEvent* event) { s_events->push_back({event->object(), event->type()}); }
+    static void record(QAccessibleEvent* event)
+    {
+        QString message;
+#if TORVANE_NOTICES_ANNOUNCED
+        if (event->type() == QAccessible::Announcement)
+            message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+        s_events->push_back({event->object(), event->type(), message});
+    }
     static inline std::vector<Event>* s_events = nullptr;
     std::vector<Event> m_events;
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -105,10 +115,32 @@ TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
         EXPECT_TRUE(m_window.widget(shown)->isVisible()) << form::row(shown).name;
 }
 
+#if TORVANE_NOTICES_ANNOUNCED
+// Each notice is one announcement of its words by the window, and nothing of the notification role shows.
+TEST_F(Heard, EachNoticeIsAnnouncedOnceByTheWindow)
+{
+    m_runtime.click(E::やるぜ);
+    rouletteTo(2);
+    m_runtime.click(E::ぐう);
+    m_runtime.click(E::やるぜ);
+    std::vector<QString> announced;
+    for (const Event& e : m_events) {
+        if (e.type == QAccessible::Announcement) {
+            EXPECT_EQ(e.object, &m_window) << e.message.toStdString();
+            announced.push_back(e.message);
+        }
+        auto* widget = qobject_cast<QWidget*>(e.object);
+        QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        EXPECT_FALSE(face && face->role() == QAccessible::Notification) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(announced,
+        (std::vector<QString>{u"いくぜ"_s, u"あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"_s, u"いくぜ"_s}));
+}
+#else
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u"いくぜ！"_s, u"あいて「ちょき」、じぶん「ぐう」でかち。かち1、まけ0"_s, u"いくぜ！"_s};
+    const QString words[] = {u"いくぜ"_s, u"あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"_s, u"いくぜ"_s};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {
@@ -135,6 +167,7 @@ TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
     ASSERT_EQ(shown.size(), 3u) << "one notice shows at a time";
     EXPECT_NE(shown[2], shown[0]) << "three notices take turns";
 }
+#endif
 
 // A picture under another, as the round-start card under the title card, is there but not showing.
 TEST_F(Heard, CoveredPicturesAreOffscreen)

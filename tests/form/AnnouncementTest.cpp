@@ -48,12 +48,12 @@ TEST_F(Announcements, ARoundSaysBothHandsTheResultAndTheScore)
         const char* said;
     };
     const Round rounds[] = {
-        {3, Button::ちょき, "あいて「ぱー」、じぶん「ちょき」でかち。かち1、まけ0"},
-        {1, Button::ぐう, "あいて「ぐー」、じぶん「ぐう」であいこ。かち1、まけ0"},
-        {2, Button::ぱあ, "あいて「ちょき」、じぶん「ぱあ」でまけ。かち1、まけ1"},
+        {3, Button::ちょき, "あいて ぱー じぶん ちょき で かち かち いち まけ ゼロ"},
+        {1, Button::ぐう, "あいて ぐー じぶん ぐう で あいこ かち いち まけ ゼロ"},
+        {2, Button::ぱあ, "あいて ちょき じぶん ぱあ で まけ かち いち まけ いち"},
     };
     for (const Round& r : rounds) {
-        EXPECT_EQ(click(Button::やるぜ), "いくぜ！");
+        EXPECT_EQ(click(Button::やるぜ), "いくぜ");
         rouletteTo(r.opponent);
         EXPECT_EQ(click(r.hand), r.said);
     }
@@ -63,7 +63,7 @@ TEST_F(Announcements, ARoundSaysBothHandsTheResultAndTheScore)
 TEST_F(Announcements, AHandBeforeTheFirstTickNamesNoOpponentHandAndNoResult)
 {
     d.click(Button::やるぜ);
-    EXPECT_EQ(click(Button::ぐう), "あいて「なし」、じぶん「ぐう」でしょうぶなし。かち0、まけ0");
+    EXPECT_EQ(click(Button::ぐう), "あいて なし じぶん ぐう で しょうぶなし かち ゼロ まけ ゼロ");
 }
 
 TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaption)
@@ -73,32 +73,30 @@ TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaptio
     d.click(Button::やるぜ);
     rouletteTo(3);
     EXPECT_EQ(click(Button::ぐう),
-        "あいて「ぱー」、じぶん「ぐう」でまけ。かち0、まけ5。「むかつくぜころす！！」ボタン、テンキーの「０」でもころす"
-        "ぜ！");
+        "あいて ぱー じぶん ぐう で まけ かち ゼロ まけ ご むかつくぜころす ボタン テンキーの 0 でもころすぜ");
     EXPECT_EQ(tick(TimerId::MukaTimer), "") << "blinking changes only a colour";
     d.click(Button::やるぜ);
     rouletteTo(1);
-    EXPECT_EQ(click(Button::ぐう), "あいて「ぐー」、じぶん「ぐう」であいこ。かち0、まけ5")
+    EXPECT_EQ(click(Button::ぐう), "あいて ぐー じぶん ぐう で あいこ かち ゼロ まけ ご")
         << "still showing, same caption";
     for (int i = 0; i < 9; ++i)
         d.playRound(2, 1);
     d.click(Button::やるぜ);
     rouletteTo(2);
     EXPECT_EQ(click(Button::ぐう),
-        "あいて「ちょき」、じぶん「ぐう」でかち。かち10、まけ5。「よわっちいころす！！」ボタン、テンキーの「０」でもこ"
-        "ろすぜ！");
+        "あいて ちょき じぶん ぐう で かち かち じゅう まけ ご よわっちいころす ボタン テンキーの 0 でもころすぜ");
 }
 
 TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartClearsTheScore)
 {
     for (int i = 0; i < 5; ++i)
         d.playRound(2, 1);
-    EXPECT_EQ(click(Button::mukaoption), "とどめ！じぶんのすごむ顔");
-    const char* steps[] = {
-        "ばくだん", "ばくはつ", "あいての最期、じぶんのわらう顔", "大勝利", "", "完。かち100、まけ0", "タイトル"};
+    EXPECT_EQ(click(Button::mukaoption), "とどめ じぶんの すごむ かお");
+    const char* steps[] = {"ばくだん", "ばくはつ", "あいての さいご じぶんの わらう かお", "だいしょうり", "",
+        "かん かち ひゃく まけ ゼロ", "タイトル"};
     for (const char* step : steps)
         EXPECT_EQ(tick(TimerId::KillTimer), step);
-    EXPECT_EQ(click(Button::やるぜ), "かち0、まけ0。いくぜ！");
+    EXPECT_EQ(click(Button::やるぜ), "かち ゼロ まけ ゼロ いくぜ");
 }
 
 } // namespace
