@@ -12,10 +12,8 @@ import sys
 import tempfile
 import time
 
-import dbus
-
 from torvane_session import (NEXT_START, ROUND, Notices, X11Keyboard, beating, caption, focus_x11_window,
-                             guard, quiet_stderr, set_reader_on, spawn, start_accessibility_bus, wait_for)
+                             guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn, start_accessibility_bus, wait_for)
 
 GAME, KEYBOARD = sys.argv[1:3]
 LATE = '--reader-late' in sys.argv[3:]
@@ -43,22 +41,8 @@ guard(report)
 heard = []    # every event from the game: (time, type, role, name)
 notices = []  # what a screen reader voices unasked: the notification's name each time it shows
 launcher = start_accessibility_bus(reader_on=not LATE)
-session = dbus.SessionBus()
 
 import pyatspi  # noqa: E402  (only once the bus is there)
-from dbus.mainloop.glib import DBusGMainLoop  # noqa: E402
-from gi.repository import GLib  # noqa: E402
-
-address = session.get_object('org.a11y.Bus', '/org/a11y/bus').GetAddress(dbus_interface='org.a11y.Bus')
-a11y_bus = dbus.bus.BusConnection(str(address), mainloop=DBusGMainLoop())
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.005)
 
 
 def step():
@@ -75,23 +59,14 @@ def on_event(event):
     heard.append((time.monotonic(), event.type, role, name))
 
 
-# Asked straight from the game the moment a notification shows, with no cache between.
-def on_signal(kind, value, *args, path=None, sender=None):
-    if kind != 'showing' or value != 1:
-        return
-
-    def ask(method, *args):
-        return a11y_bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible' if method == 'GetRole'
-                                      else 'org.freedesktop.DBus.Properties', method, 'ss' if args else '', args)
-    if int(ask('GetRole')) == pyatspi.ROLE_NOTIFICATION:
-        notices.append(str(ask('Get', 'org.a11y.atspi.Accessible', 'Name')))
-        marks.append(len(heard))
-        print('heard:', notices[-1], flush=True)
+def on_notice(name):
+    notices.append(name)
+    marks.append(len(heard))
+    print('heard:', name, flush=True)
 
 
 pyatspi.Registry.registerEventListener(on_event, 'object', 'window', 'focus')
-a11y_bus.add_signal_receiver(on_signal, signal_name='StateChanged', dbus_interface='org.a11y.atspi.Event.Object',
-                             path_keyword='path', sender_keyword='sender')
+listen_for_notices(on_notice)
 
 runtime_dir = tempfile.mkdtemp()  # Qt warns without one
 env = {k: v for k, v in os.environ.items() if k != 'QT_QPA_PLATFORM'}

@@ -187,6 +187,40 @@ def set_reader_on(on):
                             'org.freedesktop.DBus.Properties')
     status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(on))
 
+def pump(seconds):
+    """Runs the GLib main loop (the accessibility bus's signals) for the given seconds."""
+    from gi.repository import GLib
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.005)
+
+
+def listen_for_notices(on_notice):
+    """Calls on_notice with a notification's name each time one shows, asked straight from the game the
+    moment it shows, with no cache between; returns the connection to the accessibility bus."""
+    import dbus
+    import pyatspi
+    from dbus.mainloop.glib import DBusGMainLoop
+    address = dbus.SessionBus().get_object('org.a11y.Bus', '/org/a11y/bus').GetAddress(dbus_interface='org.a11y.Bus')
+    bus = dbus.bus.BusConnection(str(address), mainloop=DBusGMainLoop())
+
+    def on_signal(kind, value, *args, path=None, sender=None):
+        if kind != 'showing' or value != 1:
+            return
+        role = bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible', 'GetRole', '', ())
+        if int(role) == pyatspi.ROLE_NOTIFICATION:
+            on_notice(str(bus.call_blocking(sender, path, 'org.freedesktop.DBus.Properties', 'Get', 'ss',
+                                            ('org.a11y.atspi.Accessible', 'Name'))))
+    bus.add_signal_receiver(on_signal, signal_name='StateChanged', dbus_interface='org.a11y.atspi.Event.Object',
+                            path_keyword='path', sender_keyword='sender')
+    _kept.append(bus)  # a connection no longer referred to closes, and its signals stop
+    return bus
+
+
+_kept = []
+
 # ---- notices ----------------------------------------------------------------------------------------------
 
 
