@@ -103,15 +103,15 @@ def body():
         keyboard.keys('0')
         for step in FINISHER:
             notices.expect(step)
-        # NumLock off, keypad 2 is Orca's: it speaks for itself and the round goes on.
+        # NumLock off, keypad 1 is Orca's: it speaks for itself and the round goes on, to stop at keypad 2.
         keyboard.keys('.')
         notices.expect(NEXT_START)
         score[:] = [0, 0]
         notices.once()
         keyboard.numlock(False)
         before = len(orca.utterances)
-        keyboard.keys('2')
-        wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to act on keypad 2 with NumLock off', orca.step)
+        keyboard.keys('1')
+        wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to act on keypad 1 with NumLock off', orca.step)
         time.sleep(0.5)  # the rest of what Orca says for itself
         notices.skip()
         keyboard.numlock(True)

@@ -161,6 +161,34 @@ class X11Keyboard:
             self.code(KEYPAD[name])
 
 
+class RemoteDesktopKeyboard:
+    """Keys as mutter's remote-desktop input sends them (GNOME Remote Desktop's way in): evdev codes into the
+    compositor's own keyboard, NumLock a key like the others. NumLock starts off."""
+
+    def __init__(self):
+        import dbus
+        bus = dbus.SessionBus()
+        name = 'org.gnome.Mutter.RemoteDesktop'
+        path = bus.get_object(name, '/org/gnome/Mutter/RemoteDesktop').CreateSession(dbus_interface=name)
+        self.session = dbus.Interface(bus.get_object(name, path), name + '.Session')
+        self.session.Start()
+        self.locked = False
+
+    def code(self, code):
+        import dbus
+        for pressed in (True, False):
+            self.session.NotifyKeyboardKeycode(dbus.UInt32(code), pressed)
+
+    def numlock(self, on):
+        if self.locked != on:
+            self.code(NUM_LOCK)
+            self.locked = on
+
+    def keys(self, *names):
+        for name in names:
+            self.code(KEYPAD[name])
+
+
 def focus_x11_window():
     """Waits for the game's window in the X server and gives it the input focus."""
     window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', caption()],
