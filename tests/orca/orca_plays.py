@@ -36,7 +36,9 @@ def play_round(keyboard, hand='1', together=False, pause=0.0):
     """The start and a hand, each notice checked; returns the opponent's hand as said."""
     if together:
         keyboard.keys('.', hand)
-        notices.expect('いくぜ！')
+        # Both notices come from one notification within a moment: Orca 43 speaks each, Orca 48 may read
+        # the notification once its name is already the round's, and the start is then not heard.
+        notices.perhaps('いくぜ！', ROUND.fullmatch)
     else:
         keyboard.keys('.')
         notices.expect('いくぜ！')  # the roulette runs

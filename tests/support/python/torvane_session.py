@@ -120,11 +120,13 @@ def wait_for(predicate, seconds, what, step=lambda: time.sleep(0.02)):
 
 
 def quiet_stderr(text):
-    """The lines of a game's stderr that a test must not see. Qt's bridge waits only 100 ms for the reader's
-    verdict on a key, and says so when a busy machine makes it wait longer; it then hands the key on to the
-    game as if the reader had left it, so that line is no fault of the game's."""
+    """A game's stderr less what Qt's accessibility bridge says of the reader, which is no fault of the game's:
+    - the bridge waits only 100 ms for the reader's verdict on a key, and says so when a busy machine makes it
+      wait longer; it then hands the key on to the game as if the reader had left it;
+    - Qt 6.8's bridge names each event a reader subscribes to that it has none of (Orca 48's Window:Destroy)."""
     return ''.join(line for line in text.splitlines(keepends=True)
-                   if not line.startswith('QSpiApplication::keyEventError '))
+                   if not line.startswith(('QSpiApplication::keyEventError ',
+                                           'qt.accessibility.atspi: Subscription string not handled')))
 
 # ---- the keypad -------------------------------------------------------------------------------------------
 
@@ -290,6 +292,15 @@ class Notices:
 
     def expect(self, expected, seconds=10):
         self._find(lambda w: w == expected, seconds, f'"{expected}" after {self.heard[-1:] or "none"}')
+
+    def perhaps(self, expected, otherwise, seconds=10):
+        """Takes the expected notice if it comes before one that matches otherwise, which is left for the next
+        look; returns whether it came."""
+        if self._find(lambda w: w == expected or otherwise(w), seconds, f'"{expected}" or what follows') == expected:
+            return True
+        self.heard.pop()
+        self.at -= 1
+        return False
 
     def skip(self):
         """Passes over everything said so far (what a reader says for itself)."""
