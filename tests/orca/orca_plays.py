@@ -22,6 +22,7 @@ GAME, KEYBOARD, LAYOUT = sys.argv[1:4]
 LATE = '--reader-late' in sys.argv[4:]
 HOME = os.environ['HOME']
 
+WHERE_AM_I = 96  # keypad Enter, as an evdev code
 # The taunt button as it appears, five ahead or five behind, with its key.
 TAUNTS = {5: '。「よわっちいころす！！」ボタン、テンキーの「０」でもころすぜ！', -5: '。「むかつくぜころす！！」ボタン、テンキーの「０」でもころすぜ！'}
 FINISHER = ['とどめ！じぶんのすごむ顔', 'ばくだん', 'ばくはつ', 'あいての最期、じぶんのわらう顔', '大勝利', '完。かち100、まけ0',
@@ -86,6 +87,22 @@ def body():
     notices.skip()
 
     if LATE:
+        # Orca 48, just started, passes over what the window says while it sets up its scripts for it: ask
+        # Orca where the focus is (keypad Enter, Orca's own key) until it answers, as a player would wait to
+        # hear Orca is there. NumLock off: with it on, Orca 48 leaves the keypad to the window.
+        keyboard.numlock(False)
+        for _ in range(20):
+            heard = len(notices.said())
+            keyboard.code(WHERE_AM_I)
+            end = time.monotonic() + 0.5
+            while time.monotonic() < end and not any(notices.said()[heard:]):
+                orca.step()
+            if any(notices.said()[heard:]):
+                break
+        else:
+            fail('Orca never said where the focus is')
+        keyboard.numlock(True)
+        notices.skip()
         play_round(keyboard, '2')
     elif LAYOUT == 'desktop':
         # A whole game: rounds until five apart, each hand pressed with the start, before the roulette's first
