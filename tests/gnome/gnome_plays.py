@@ -18,7 +18,7 @@ import sys
 
 import dbus
 
-from torvane_session import (ROUND, TAB, Notices, Orca, RemoteDesktopKeyboard, caption, fail, guard, listen_for_notices,
+from torvane_session import (ROUND, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, guard, listen_for_notices,
                              pump, quiet_stderr, spawn, start_accessibility_bus, wait_for)
 
 GAME = sys.argv[1]
@@ -66,9 +66,14 @@ spawn(['mutter', '--headless', '--wayland', '--virtual-monitor', '1024x768', *([
 wait_for(lambda: os.path.exists(where), 60, 'mutter to start')
 display = open(where).read().split()
 os.environ['WAYLAND_DISPLAY'] = display[0]
+# mutter takes its names on the bus as it starts, each in its own time.
+session_bus = dbus.SessionBus()
+wait_for(lambda: session_bus.name_has_owner('org.gnome.Mutter.RemoteDesktop'), 30, 'mutter\'s remote desktop')
 if ORCA:
     os.environ['DISPLAY'] = display[1]
-    if not dbus.SessionBus().name_has_owner('org.freedesktop.a11y.Manager'):
+    try:
+        wait_for(lambda: session_bus.name_has_owner('org.freedesktop.a11y.Manager'), 5, 'a keyboard monitor')
+    except Failure:
         skip('this mutter offers screen readers no keyboard monitor')
 keyboard = RemoteDesktopKeyboard()
 

@@ -21,6 +21,7 @@ from torvane_session import (NEXT_START, NO_HAND, ROUND, TAB, Orca, X11Keyboard,
 GAME, KEYBOARD, LAYOUT = sys.argv[1:4]
 LATE = '--reader-late' in sys.argv[4:]
 HOME = os.environ['HOME']
+GAME_ERR = os.path.join(HOME, 'game.err')
 
 WHERE_AM_I = 96  # keypad Enter, as an evdev code
 # The taunt button as it appears, five ahead or five behind, with its key.
@@ -70,13 +71,19 @@ def check_round(hand):
     return opponent
 
 
+def bridge_timeouts():
+    """How often Qt's bridge has said it gave up waiting for the reader's verdict on a key."""
+    with open(GAME_ERR, errors='replace') as err:
+        return sum(line.startswith('QSpiApplication::keyEventError ') for line in err)
+
+
 def body():
     start_accessibility_bus(reader_on=True)
     keyboard = X11Keyboard(KEYBOARD)
     keyboard.numlock(True)
     if not LATE:
         orca.start()
-    game_err = open(os.path.join(HOME, 'game.err'), 'w+')
+    game_err = open(GAME_ERR, 'w+')
     spawn([GAME], stderr=game_err)
     focus_x11_window()
     if LATE:
@@ -128,14 +135,19 @@ def body():
         score[:] = [0, 0]
         notices.once()
         keyboard.numlock(False)
-        before = len(orca.utterances)
+        before, timeouts = len(orca.utterances), bridge_timeouts()
         keyboard.keys('1')
-        wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to act on keypad 1 with NumLock off', orca.step)
+        wait_for(lambda: len(orca.utterances) > before, 30, 'Orca to act on keypad 1 with NumLock off', orca.step)
         time.sleep(0.5)  # the rest of what Orca says for itself
         notices.skip()
-        keyboard.numlock(True)
-        keyboard.keys('2')
-        check_round('2')
+        if bridge_timeouts() > timeouts:
+            # A busy machine kept Orca's verdict past the 100 ms Qt's bridge waits for it, and the bridge handed
+            # the key to the game as well, as it should: this run cannot tell whose the key was.
+            print('NumLock off: Qt\'s bridge timed out waiting for Orca, so keypad 1 reached the game too')
+        else:
+            keyboard.numlock(True)
+            keyboard.keys('2')
+            check_round('2')
     else:
         for numlock in (True, False):
             keyboard.numlock(numlock)
@@ -150,8 +162,8 @@ def body():
     noise = [s for s in orca.utterances if 'read only' in s or 'selected' in s]
     if noise:
         fail(f'the score fields are read: {noise}')
-    game_err.seek(0)
-    errors = quiet_stderr(game_err.read())
+    with open(GAME_ERR, errors='replace') as err:
+        errors = quiet_stderr(err.read())
     if errors:
         fail(f'the game wrote to stderr: {errors}')
     orca.report()

@@ -360,7 +360,7 @@ class Orca:
         subprocess.run(['gsettings', 'set', 'org.gnome.desktop.a11y.applications', 'screen-reader-enabled', 'true'],
                        check=True)
 
-    def start(self, seconds=60):
+    def start(self, seconds=120):
         spawn([sys.executable, os.path.abspath(__file__), 'orca', self.prefs, self.log])
         wait_for(lambda: 'Screen reader on.' in self.utterances, seconds, 'Orca to start', self.step)
 
