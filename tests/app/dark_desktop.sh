@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The game on an X11 desktop in qt6ct's "darker" scheme: every caption reads on its face, the
 # desktop's own dark faces and the game's pink and light-blue ones, before, during and after a round.
+#   TORVANE_GAME=<game> TORVANE_FACTS=<facts.sh> dark_desktop.sh
 set -euo pipefail
-game=$1
+game=${TORVANE_GAME:?the game to start}
 here=$(cd "$(dirname "$0")" && pwd)
 scheme=/usr/share/qt6ct/colors/darker.conf
 if [ ! -f "$scheme" ] || ! command -v xwd >/dev/null; then
@@ -19,7 +20,7 @@ color_scheme_path=$scheme
 custom_palette=true
 style=Fusion
 CONF
-export CAPTION='Torvane Ver.2.0       By Quillby' CHECK="$here/caption_contrast.py" GAME_WINDOW="$here/game_window.sh" XDG_CONFIG_HOME=$config
+export CHECK="$here/caption_contrast.py" GAME_WINDOW="$here/game_window.sh" XDG_CONFIG_HOME=$config
 
 bash "$here/../../tools/x_server.sh" bash -c '
     set -euo pipefail
@@ -27,7 +28,7 @@ bash "$here/../../tools/x_server.sh" bash -c '
     export QT_QPA_PLATFORMTHEME=qt6ct DBUS_SESSION_BUS_ADDRESS=disabled:
     source "$GAME_WINDOW"
     open_game "$0"
-    xdotool search --name "$CAPTION" windowfocus --sync
+    xdotool search --name "$TORVANE_CAPTION" windowfocus --sync
 
     # Caption areas in window pixels: each button 7 pixels in, clear of its bevel and focus frame;
     # the start button between the two score fields that lie on it.
@@ -38,7 +39,7 @@ bash "$here/../../tools/x_server.sh" bash -c '
         local moment=$1
         shift
         for _ in $(seq 150); do
-            xwd -silent -name "$CAPTION" >"$XDG_CONFIG_HOME/window.xwd"
+            xwd -silent -name "$TORVANE_CAPTION" >"$XDG_CONFIG_HOME/window.xwd"
             if figures=$(python3 "$CHECK" "$XDG_CONFIG_HOME/window.xwd" "$@"); then
                 sed "s/^/$moment, /" <<<"$figures"
                 return 0

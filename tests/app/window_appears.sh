@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game in a real X server: its window appears with its caption and a 751 × 417 client area.
+# The game in a real X server: its window appears with its caption and client size.
+#   TORVANE_GAME=<game> TORVANE_FACTS=<facts.sh> window_appears.sh
 set -euo pipefail
-game=$1
-export CAPTION='Torvane Ver.2.0       By Quillby' GAME_WINDOW=$(dirname "$0")/game_window.sh
+game=${TORVANE_GAME:?the game to start}
+export GAME_WINDOW=$(dirname "$0")/game_window.sh
 
 bash "$(dirname "$0")/../../tools/x_server.sh" bash -c '
     set -euo pipefail
@@ -13,7 +14,7 @@ bash "$(dirname "$0")/../../tools/x_server.sh" bash -c '
     source "$GAME_WINDOW"
     open_game "$0"
     echo "$info"
-    grep -q "Width: 751$" <<<"$info"
-    grep -q "Height: 417$" <<<"$info"
+    grep -q "Width: $TORVANE_CLIENT_WIDTH$" <<<"$info"
+    grep -q "Height: $TORVANE_CLIENT_HEIGHT$" <<<"$info"
     grep -q "Map State: IsViewable$" <<<"$info"
 ' "$game"

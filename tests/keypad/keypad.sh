@@ -3,10 +3,13 @@
 # The game in a real display server, X11 (Xvfb) or native Wayland (headless sway): a round plays
 # from the keypad with NumLock on and with it off, keys coming with real key codes as from
 # hardware, and other keys change nothing.
-#   keypad.sh x11 <game> <X11 keyboard>  |  keypad.sh wayland <game> <Wayland virtual keyboard>
+#   keypad.sh x11 <X11 keyboard>  |  keypad.sh wayland <Wayland virtual keyboard>
+# with the game in TORVANE_GAME and the build's facts file in TORVANE_FACTS.
 # KEEP=<folder> keeps the screenshots and logs there.
 set -euo pipefail
-mode=$1 game=$2 keyboard=$3
+mode=$1 keyboard=$2
+game=${TORVANE_GAME:?the game to start}
+source "${TORVANE_FACTS:?the facts file the build writes}"
 
 if [ "$mode" = x11 ] && [ -z "${TORVANE_IN_XVFB:-}" ]; then
     exec env TORVANE_IN_XVFB=1 bash "$(dirname "$0")/../../tools/x_server.sh" bash "$0" "$@"
@@ -64,23 +67,27 @@ reply || { echo "the keyboard did not start"; exit 1; }
 
 run "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
+shown=false
 for _ in $(seq 100); do
     if [ "$mode" = wayland ]; then
         window=$(run swaymsg -t get_tree)
-        grep -q '"name": "Torvane' <<<"$window" && grep -q '"visible": true' <<<"$window" && break
+        grep -qF "\"name\": \"$TORVANE_CAPTION\"" <<<"$window" && grep -q '"visible": true' <<<"$window" \
+            && shown=true && break
     else
-        window=$(run xwininfo -name 'Torvane Ver.2.0       By Quillby' 2>/dev/null) \
-            && grep -q "Map State: IsViewable$" <<<"$window" && break
+        window=$(run xwininfo -name "$TORVANE_CAPTION" 2>/dev/null) \
+            && grep -q "Map State: IsViewable$" <<<"$window" && shown=true && break
     fi
     sleep 0.1
 done
-grep -q 'Torvane' <<<"$window" || { cat "$work/game.log"; echo "no game window appeared"; exit 1; }
+$shown || { cat "$work/game.log"; echo "no window named \"$TORVANE_CAPTION\" appeared"; exit 1; }
 # On Wayland, a native window: Xwayland is off, and the tree names the Wayland shell;
 # its surface is the window's client area.
 if [ "$mode" = wayland ] && ! { grep -q '"shell": "xdg_shell"' <<<"$window" \
-    && grep -A4 '"geometry"' <<<"$window" | grep -q '"width": 751' \
-    && grep -A4 '"geometry"' <<<"$window" | grep -q '"height": 417'; }; then
-    echo "$window"; echo "the window is not a native Wayland one of 751 x 417"; exit 1
+    && grep -A4 '"geometry"' <<<"$window" | grep -q "\"width\": $TORVANE_CLIENT_WIDTH\\b" \
+    && grep -A4 '"geometry"' <<<"$window" | grep -q "\"height\": $TORVANE_CLIENT_HEIGHT\\b"; }; then
+    echo "$window"
+    echo "the window is not a native Wayland one of $TORVANE_CLIENT_WIDTH x $TORVANE_CLIENT_HEIGHT"
+    exit 1
 fi
 
 # Called in command substitutions, so a counter would not count: the clock names each shot.

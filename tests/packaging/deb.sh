@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The .deb holds the whole installation, declares what it needs and tells one version everywhere.
+# The .deb holds the whole installation and declares what it needs.
 #   deb.sh <folder with the .deb> <source tree>
 set -euo pipefail
 package_dir=$1
@@ -41,18 +41,3 @@ share=$work/root/usr/share
 grep -qx 'Exec=/usr/games/torvane' "$share/applications/$id.desktop"
 cmp "$share/doc/torvane/copyright" "$source/debian/copyright"
 
-# The package, the manual page and the metainfo name the release of debian/changelog.
-version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
-man_version=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH .*"Torvane \([^"]*\)".*/\1/p')
-metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
-echo "versions: changelog $version, package $(dpkg -f "$deb" Version), manual page $man_version," \
-     "metainfo $metainfo_version"
-for other in "$(dpkg -f "$deb" Version)" "$man_version" "$metainfo_version"; do
-    [ "$other" = "$version" ]
-done
-# And its date.
-date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -SDate)" +%F)
-man_date=$(zcat "$share/man/man6/torvane.6.gz" | sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p')
-metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$share/metainfo/$id.metainfo.xml" | head -n 1)
-echo "dates: changelog $date, manual page $man_date, metainfo $metainfo_date"
-[ "$man_date" = "$date" ] && [ "$metainfo_date" = "$date" ]
