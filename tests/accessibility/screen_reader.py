@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Torvane tests — what a screen reader hears, over a real accessibility bus, as a game is played from the keypad.
 
-    screen_reader.py <game> <X11 keyboard> [--reader-late]
+    screen_reader.py <X11 keyboard> [--reader-late]   (the game in $TORVANE_GAME)
 
 Runs inside a private X server and session bus (see screen_reader.sh); prints every notice heard.
 With --reader-late the screen reader is switched on only once the game runs, and one round is played.
@@ -12,11 +12,12 @@ import sys
 import tempfile
 import time
 
+import torvane_session
 from torvane_session import (NEXT_START, ROUND, Notices, X11Keyboard, beating, caption, focus_x11_window,
                              guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn, start_accessibility_bus, wait_for)
 
-GAME, KEYBOARD = sys.argv[1:3]
-LATE = '--reader-late' in sys.argv[3:]
+KEYBOARD = sys.argv[1]
+LATE = '--reader-late' in sys.argv[2:]
 TAUNT_KEY = 'ボタン、テンキーの「０」でもころすぜ！'
 failures = []
 
@@ -73,7 +74,7 @@ env = {k: v for k, v in os.environ.items() if k != 'QT_QPA_PLATFORM'}
 env['XDG_RUNTIME_DIR'] = runtime_dir
 stderr = tempfile.TemporaryFile()
 keyboard = X11Keyboard(KEYBOARD)
-game = spawn([GAME], env=env, stderr=stderr)
+game = spawn([torvane_session.game()], env=env, stderr=stderr)
 
 
 def application():

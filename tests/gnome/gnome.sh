@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The game in a GNOME session on Wayland of its own: HOME, session bus and runtime folder private to the
 # test, so nothing of the desktop around reaches in or is touched.
-#   gnome.sh <game> [--orca]
+#   gnome.sh [--orca]   (the game in TORVANE_GAME)
 # KEEP=<folder> keeps Orca's debug log, mutter's output and the game's stderr there.
 set -euo pipefail
 work=$(mktemp -d)

@@ -3,12 +3,12 @@
 """Torvane tests — the game in a GNOME session on Wayland: a headless mutter, the game its native Wayland
 client, keys through mutter's remote-desktop input as from a user's keyboard.
 
-    gnome_plays.py <game>            a round from the keypad with NumLock on and one with it off, heard
+    gnome_plays.py                   a round from the keypad with NumLock on and one with it off, heard
                                      as a reader hears the notices over the accessibility bus
-    gnome_plays.py <game> --orca     Orca in the session (desktop layout): with NumLock on the keypad plays
+    gnome_plays.py --orca            Orca in the session (desktop layout): with NumLock on the keypad plays
                                      and each notice is spoken once; with it off, the keypad stays Orca's
 
-Runs inside a private session bus and HOME (see gnome.sh). Exits 77 where mutter or Orca is missing, or
+Runs inside a private session bus and HOME (see gnome.sh), the game in $TORVANE_GAME. Exits 77 where mutter or Orca is missing, or
 where mutter offers screen readers no keyboard monitor (before GNOME 48 Orca hears no keys on Wayland).
 """
 import os
@@ -18,11 +18,10 @@ import sys
 
 import dbus
 
-from torvane_session import (ROUND, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, guard, listen_for_notices,
+from torvane_session import (ROUND, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, game, guard, listen_for_notices,
                              pump, quiet_stderr, spawn, start_accessibility_bus, wait_for)
 
-GAME = sys.argv[1]
-ORCA = '--orca' in sys.argv[2:]
+ORCA = '--orca' in sys.argv[1:]
 HOME = os.environ['HOME']
 
 
@@ -87,7 +86,7 @@ else:
     notices = Notices(lambda: heard, lambda: pump(0.05))
     step = notices.step
 
-spawn([GAME], env=dict(os.environ, QT_QPA_PLATFORM='wayland'), stderr=game_err)
+spawn([game()], env=dict(os.environ, QT_QPA_PLATFORM='wayland'), stderr=game_err)
 
 
 def window():

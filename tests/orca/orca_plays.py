@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Torvane tests — a blind player's game under the real Orca, keys from the keypad as from hardware.
 
-    orca_plays.py <game> <X11 keyboard> desktop|laptop [--reader-late]
+    orca_plays.py <X11 keyboard> desktop|laptop [--reader-late]   (the game in $TORVANE_GAME)
 
 Runs inside a private X server, session bus and HOME (see orca.sh). Reads what Orca says from its
 debug log and checks each notice word for word, in order, each said once:
@@ -15,11 +15,11 @@ import os
 import sys
 import time
 
-from torvane_session import (NEXT_START, NO_HAND, ROUND, TAB, Orca, X11Keyboard, beating, fail, focus_x11_window,
+from torvane_session import (NEXT_START, NO_HAND, ROUND, TAB, Orca, X11Keyboard, beating, fail, focus_x11_window, game,
                              guard, quiet_stderr, result, round_notice, spawn, start_accessibility_bus, wait_for)
 
-GAME, KEYBOARD, LAYOUT = sys.argv[1:4]
-LATE = '--reader-late' in sys.argv[4:]
+KEYBOARD, LAYOUT = sys.argv[1:3]
+LATE = '--reader-late' in sys.argv[3:]
 HOME = os.environ['HOME']
 GAME_ERR = os.path.join(HOME, 'game.err')
 
@@ -84,7 +84,7 @@ def body():
     if not LATE:
         orca.start()
     game_err = open(GAME_ERR, 'w+')
-    spawn([GAME], stderr=game_err)
+    spawn([game()], stderr=game_err)
     focus_x11_window()
     if LATE:
         orca.start()

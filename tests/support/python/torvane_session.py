@@ -36,6 +36,11 @@ def caption():
     return facts()['TORVANE_CAPTION']
 
 
+def game():
+    """The game under test, as the build or the autopkgtest names it."""
+    return os.environ['TORVANE_GAME']
+
+
 # ---- the judge table, as a reader hears the hands ---------------------------------------------------------
 
 # The keypad digit of each of the player's hands, and the hand as said: the player's and the opponent's.
