@@ -2,24 +2,23 @@
 # SPDX-License-Identifier: MIT
 """Torvane tests — what a screen reader hears, over a real accessibility bus, as a game is played from the keypad.
 
+    screen_reader.py <X11 keyboard> [--reader-late]   (the game in $TORVANE_GAME)
+
 Runs inside a private X server and session bus (see screen_reader.sh); prints every notice heard.
 With --reader-late the screen reader is switched on only once the game runs, and one round is played.
 """
 import os
-import subprocess
 import sys
 import tempfile
 import time
 
-import dbus
+import torvane_session
+from torvane_session import (NEXT_START, ROUND, Notices, X11Keyboard, beating, caption, focus_x11_window,
+                             guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn, start_accessibility_bus, wait_for)
 
-import accessibility_bus
-
-GAME = sys.argv[1]
+KEYBOARD = sys.argv[1]
 LATE = '--reader-late' in sys.argv[2:]
-CAPTION = 'Torvane Ver.2.0       By Quillby'
 TAUNT_KEY = 'ボタン、テンキーの「０」でもころすぜ！'
-BEATS = {'ぐー': 3, 'ちょき': 1, 'ぱー': 2}  # the opponent's hand → the keypad digit of the hand that beats it
 failures = []
 
 
@@ -29,79 +28,53 @@ def check(condition, what):
         print('FAIL:', what, flush=True)
 
 
-def wait_for(predicate, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if predicate():
-            return True
-        pump(0.05)
+def report():
+    print('the last events:', *heard[-12:], sep='\n')
     if 'game' in globals():
         stderr.seek(0)
-        print('the last events:', *heard[-12:], sep='\n')
         print('the game:', 'running' if game.poll() is None else f'exited with {game.returncode}',
               stderr.read().decode(errors='replace'))
-    sys.exit(f'FAIL: timed out waiting for {what}; failures so far: {failures}')
+    print('failures so far:', failures)
 
 
 # The accessibility bus, with the screen reader switched on before the game starts, or off.
-launcher = accessibility_bus.start(reader_on=not LATE)
-if launcher is None:
-    sys.exit('FAIL: the accessibility bus did not start')
-session = dbus.SessionBus()
-
-import pyatspi  # noqa: E402  (only once the bus is there)
-from dbus.mainloop.glib import DBusGMainLoop  # noqa: E402
-from gi.repository import GLib  # noqa: E402
-
-address = session.get_object('org.a11y.Bus', '/org/a11y/bus').GetAddress(dbus_interface='org.a11y.Bus')
-a11y_bus = dbus.bus.BusConnection(str(address), mainloop=DBusGMainLoop())
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.005)
-
-
+guard(report)
 heard = []    # every event from the game: (time, type, role, name)
 notices = []  # what a screen reader voices unasked: the notification's name each time it shows
+launcher = start_accessibility_bus(reader_on=not LATE)
+
+import pyatspi  # noqa: E402  (only once the bus is there)
+
+
+def step():
+    pump(0.05)
 
 
 def on_event(event):
     try:
         if event.host_application is None or event.host_application.name != 'Torvane':
             return
-        role, name = event.source.getRoleName(), event.source.name
+        role, name = event.source.getRole(), event.source.name
     except Exception:  # an object gone by the time it is asked about
         return
     heard.append((time.monotonic(), event.type, role, name))
 
 
-# Asked straight from the game the moment a notification shows, with no cache between.
-def on_signal(kind, value, *args, path=None, sender=None):
-    if kind != 'showing' or value != 1:
-        return
-
-    def ask(method, *args):
-        return a11y_bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible' if method == 'GetRoleName'
-                                      else 'org.freedesktop.DBus.Properties', method, 'ss' if args else '', args)
-    if str(ask('GetRoleName')) == 'notification':
-        notices.append(str(ask('Get', 'org.a11y.atspi.Accessible', 'Name')))
-        marks.append(len(heard))
-        print('heard:', notices[-1], flush=True)
+def on_notice(name):
+    notices.append(name)
+    marks.append(len(heard))
+    print('heard:', name, flush=True)
 
 
 pyatspi.Registry.registerEventListener(on_event, 'object', 'window', 'focus')
-a11y_bus.add_signal_receiver(on_signal, signal_name='StateChanged', dbus_interface='org.a11y.atspi.Event.Object',
-                             path_keyword='path', sender_keyword='sender')
+listen_for_notices(on_notice)
 
 runtime_dir = tempfile.mkdtemp()  # Qt warns without one
 env = {k: v for k, v in os.environ.items() if k != 'QT_QPA_PLATFORM'}
 env['XDG_RUNTIME_DIR'] = runtime_dir
 stderr = tempfile.TemporaryFile()
-game = subprocess.Popen([GAME], env=env, stderr=stderr)
+keyboard = X11Keyboard(KEYBOARD)
+game = spawn([torvane_session.game()], env=env, stderr=stderr)
 
 
 def application():
@@ -113,9 +86,9 @@ def application():
     return None
 
 
-wait_for(lambda: application() is not None, 30, 'the game on the accessibility bus')
+wait_for(lambda: application() is not None, 30, 'the game on the accessibility bus', step)
 if LATE:
-    accessibility_bus.set_reader_on(True)
+    set_reader_on(True)
 
 
 def descendants(node):
@@ -126,7 +99,7 @@ def descendants(node):
 
 
 def find(role, name):
-    found = [a for a in descendants(application()) if a.getRoleName() == role and a.name == name]
+    found = [a for a in descendants(application()) if a.getRole() == role and a.name == name]
     return found[0] if found else None
 
 
@@ -137,41 +110,30 @@ def showing(accessible):
 
 # The tree as a reader finds it: names and roles.
 app = application()
-check(app.getRoleName() == 'application', f'the application is an application, not {app.getRoleName()}')
+# Roles by their constants: at-spi2-core renames them between releases ("push button" is "button" in 2.56).
+BUTTON, TEXT, IMAGE, RADIO = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE, pyatspi.ROLE_RADIO_BUTTON
+check(app.getRole() == pyatspi.ROLE_APPLICATION, f'the application is an application, not {app.getRoleName()}')
 window = app.getChildAtIndex(0)
-check((window.getRoleName(), window.name) == ('frame', CAPTION), f'the window is a frame named by its caption: {window.getRoleName()} {window.name}')
-for role, name in [('push button', 'いくぜ！'), ('push button', 'ぐう'), ('push button', 'ちょき'), ('push button', 'ぱあ'),
-                   ('push button', 'とどめのボタン'), ('text', 'かち'), ('text', 'まけ'), ('image', 'タイトル'),
-                   ('image', 'いくぜ！'), ('radio button', 'おれ')]:
-    check(find(role, name) is not None, f'a {role} named "{name}"')
-check(showing(find('image', 'タイトル')), 'the title card shows')
-check(not showing(find('image', 'いくぜ！')), 'the round-start card under the title card does not show')
-check(not showing(find('push button', 'とどめのボタン')), 'the hidden taunt button does not show')
+check((window.getRole(), window.name) == (pyatspi.ROLE_FRAME, caption()),
+      f'the window is a frame named by its caption: {window.getRoleName()} {window.name}')
+for role, name in [(BUTTON, 'いくぜ！'), (BUTTON, 'ぐう'), (BUTTON, 'ちょき'), (BUTTON, 'ぱあ'), (BUTTON, 'とどめのボタン'),
+                   (TEXT, 'かち'), (TEXT, 'まけ'), (IMAGE, 'タイトル'), (IMAGE, 'いくぜ！'), (RADIO, 'おれ')]:
+    check(find(role, name) is not None, f'a {pyatspi.Role(role)} named "{name}"')
+check(showing(find(IMAGE, 'タイトル')), 'the title card shows')
+check(not showing(find(IMAGE, 'いくぜ！')), 'the round-start card under the title card does not show')
+check(not showing(find(BUTTON, 'とどめのボタン')), 'the hidden taunt button does not show')
 unnamed = [a.getRoleName() for a in descendants(window) if not a.name]
 check(not unnamed, f'every element is named; unnamed: {unnamed}')
 
 # The keypad reaches the window that has the input focus.
-ids = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Torvane Ver'],
-                     capture_output=True, text=True, check=True).stdout.split()
-subprocess.run(['xdotool', 'windowfocus', '--sync', ids[0]], check=True)
-
-
-# The keypad's keys as the game's tooltips name them.
-KEYPAD = {'.': 'KP_Decimal', '0': 'KP_0', '1': 'KP_1', '2': 'KP_2', '3': 'KP_3'}
-
-
-def keys(*names):
-    subprocess.run(['xdotool', 'key', '--delay', '0', *(KEYPAD[n] for n in names)], check=True)
-
-
+focus_x11_window()
+keys = keyboard.keys
 marks = []  # how many events had been heard at each notice
-read = [0]  # notices taken so far; two can arrive together
+reader = Notices(lambda: notices, step)
 
 
 def next_notice(seconds=5):
-    wait_for(lambda: len(notices) > read[0], seconds, f'a notice after {notices[:read[0]][-1:] or "none"}')
-    read[0] += 1
-    return notices[read[0] - 1]
+    return reader.next(seconds)
 
 
 # One round, with the roulette left running for a second: the bus stays quiet meanwhile.
@@ -186,7 +148,7 @@ keys('2')
 said = next_notice()
 check(said.startswith('あいて「') and '」、じぶん「ちょき」で' in said and '。かち' in said and '、まけ' in said,
       f'the round is said with both hands, the result and the score: {said}')
-check(find('text', 'かち') is not None, 'the score fields keep their names')
+check(find(TEXT, 'かち') is not None, 'the score fields keep their names')
 
 
 def finish(summary):
@@ -194,7 +156,7 @@ def finish(summary):
     game.wait(10)
     launcher.terminate()
     stderr.seek(0)
-    output = stderr.read().decode(errors='replace')
+    output = quiet_stderr(stderr.read().decode(errors='replace'))
     check(output == '', f'the game writes nothing to stderr, not: {output}')
     print(summary)
     sys.exit(1 if failures else 0)
@@ -206,20 +168,20 @@ if LATE:
 # Winning rounds until the taunt button appears: a hand pressed together with the start, before the first
 # 40 ms tick, meets the hand the opponent stopped on last time; where a tick came first, the notice says so.
 def opponent(sentence):
-    return sentence[len('あいて「'):sentence.index('」')]
+    return ROUND.fullmatch(sentence).group(1) if ROUND.fullmatch(sentence) else None
 
 
 for _ in range(40):
     if TAUNT_KEY in said:
         break
-    keys('.', str(BEATS.get(opponent(said), 1)))
+    keys('.', beating(opponent(said)))
     check(next_notice() == 'いくぜ！', f'the start is said: {notices[-1]}')
     said = next_notice()
 check(TAUNT_KEY in said, f'the taunt button is said with its key: {said}')
-check(find('notification', said) is not None, 'the notice is a notification named by what it says')
+check(find(pyatspi.ROLE_NOTIFICATION, said) is not None, 'the notice is a notification named by what it says')
 taunt = said[said.index('「', said.index('。')) + 1:said.index('」ボタン')]
 check(taunt in ('よわっちいころす！！', 'むかつくぜころす！！'), f'the taunt caption: {taunt}')
-check(find('push button', taunt) is not None and showing(find('push button', taunt)), 'the taunt button shows, named by its caption')
+check(find(BUTTON, taunt) is not None and showing(find(BUTTON, taunt)), 'the taunt button shows, named by its caption')
 blink = len(heard)
 pump(1.0)
 check(len(heard) == blink, f'blinking is quiet on the bus: {heard[blink:][:6]}')
@@ -230,7 +192,7 @@ finisher = [next_notice()] + [next_notice(4) for _ in range(6)]
 check(finisher == ['とどめ！じぶんのすごむ顔', 'ばくだん', 'ばくはつ', 'あいての最期、じぶんのわらう顔', '大勝利',
                    '完。かち100、まけ0', 'タイトル'], f'each finisher step is said: {finisher}')
 keys('.')
-check(next_notice() == 'かち0、まけ0。いくぜ！', f'the cleared score is said at the next start: {notices[-1]}')
+check(next_notice() == NEXT_START, f'the cleared score is said at the next start: {notices[-1]}')
 keys('1')
 next_notice()
 

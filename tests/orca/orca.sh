@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The game under the real Orca, with its own X server, session bus, accessibility bus, speech server
 # and HOME, so nothing of the desktop around reaches in or is touched.
-#   orca.sh <game> <X11 keyboard> desktop|laptop
+#   orca.sh <X11 keyboard> desktop|laptop [--reader-late]   (the game in TORVANE_GAME)
 # KEEP=<folder> keeps Orca's debug log, its settings and the game's stderr there.
 set -euo pipefail
 work=$(mktemp -d)
