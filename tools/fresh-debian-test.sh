@@ -1,103 +1,183 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Proves the dependency list complete: a minimal Debian 12 (debootstrap minbase, plus git)
-# clones this repository's current commit and runs `bash tools/test.sh` in it.
-# With --package, the way Debian builds: a minimal Debian 12 gets only build-essential and the
-# Build-Depends, builds the packages with dpkg-buildpackage, installs the .deb with apt, runs the
-# autopkgtest against it, starts the game from its menu entry and purges it.
-# Needs root and a few minutes; `fresh-debian-test.sh [--package] [folder]` keeps the system in folder.
+# Proves the dependency lists complete in a fresh Debian 12 (bookworm) or 13 (trixie):
+#   fresh-debian-test.sh [bookworm|trixie] [folder]
+#     a minimal system clones this repository's current commit and runs `bash tools/test.sh` in it;
+#   fresh-debian-test.sh --package [bookworm|trixie] [folder]
+#     the way Debian builds: a minimal system gets only build-essential and the Build-Depends, builds the
+#     tree's files (committed or not, but not ignored) with dpkg-buildpackage and its tests, holds them to
+#     that release's lintian, installs the .deb with apt, runs the autopkgtest against it and starts the
+#     game from its menu entry; then piuparts installs, removes and purges it in another minimal system;
+#   fresh-debian-test.sh --piuparts [bookworm|trixie] package.deb...
+#     only that piuparts check, of packages built elsewhere for that release.
+# The release defaults to the host's. The minimal system is mmdebstrap's minbase, made once into
+# /var/cache/torvane/<release>-minbase.tar and again when it is a week old; everything beyond it installs
+# afresh in every run, so a missing dependency shows. Needs root. Prints a line for each step with its
+# time; the system goes when done, unless kept in the folder given, and the logs stay only on failure.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-mode=test
-[ "${1:-}" = --package ] && { mode=package; shift; }
-[ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap and chroot need it"; exit 1; }
-command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
+mode=test release='' keep='' debs=()
+for arg; do
+    case $arg in
+        --package) mode=package ;;
+        --piuparts) mode=piuparts ;;
+        bookworm | trixie) release=$arg ;;
+        -*) echo "usage: fresh-debian-test.sh [--package | --piuparts] [bookworm|trixie] [folder | package.deb...]"; exit 2 ;;
+        *.deb) [ -f "$arg" ] || { echo "no such package: $arg"; exit 2; }; debs+=("$(realpath "$arg")") ;;
+        *) keep=$arg ;;
+    esac
+done
+[ "$mode" != piuparts ] || [ ${#debs[@]} -gt 0 ] || { echo "--piuparts: which packages?"; exit 2; }
+[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+case $release in bookworm | trixie) ;; *) release=bookworm ;; esac
+[ "$(id -u)" -eq 0 ] || { echo "run as root: the chroot needs it"; exit 1; }
 
-root=${1:-$(mktemp -d /var/tmp/torvane-debian.XXXXXX)}
-mkdir -p "$root"
-[ -z "$(ls -A "$root")" ] || { echo "$root is not empty"; exit 1; }
-# The mirror apt already uses, so the chroot sees the same archive.
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | awk '$2 == "bookworm" { print $1; exit }')
+host_tools=(mmdebstrap)
+[ "$mode" = test ] || host_tools+=(piuparts)
+if ! dpkg-query -W "${host_tools[@]}" >/dev/null 2>&1; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${host_tools[@]}" >/dev/null
+fi
+# The archive apt already uses, so the chroot sees the same one.
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | awk '$2 ~ /^(bookworm|trixie)$/ { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
 
-mounts=()
+work=$(mktemp -d "/var/tmp/torvane-$release.XXXXXX")
+log=$work/log
+mkdir "$log"
+root=$work/root
+if [ -n "$keep" ]; then
+    root=$(realpath -m "$keep")
+    mkdir -p "$root"
+    [ -z "$(ls -A "$root")" ] || { echo "$root is not empty"; rm -rf "$work"; exit 1; }
+fi
+
+# Whatever runs or is mounted inside the work folder goes with it: the chroot's own processes (a bus, a
+# reader, an X server left by a failing test), its mounts and piuparts', then the files.
+passed=no
 cleanup() {
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
+    local proc target
+    set +e
+    for proc in /proc/[0-9]*; do
+        target=$(readlink "$proc/root" 2>/dev/null) || continue
+        case $target in "$root" | "$root"/* | "$work"/*) kill -KILL "${proc#/proc/}" 2>/dev/null || true ;; esac
+    done
+    findmnt -rn -o TARGET | grep -E "^($work|$root)/" | sort -r | while read -r target; do
+        umount -l "$target" || true
+    done
+    if findmnt -rn -o TARGET | grep -qE "^($work|$root)/"; then
+        echo "still mounted under $work or $root: left in place"
+        return
+    fi
+    [ -n "$keep" ] || rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$work/base"
+    if [ "$passed" = yes ]; then rm -rf "$work"; else echo "logs: $log"; fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
-include=--include=git
-[ "$mode" = package ] && include=
-echo "== debootstrap minbase bookworm from $mirror into $root"
-debootstrap --variant=minbase $include bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 \
-    || { tail -20 "$root.debootstrap.log"; exit 1; }
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+# One step: its name, then the command; prints the step's time, or on failure the end of its log and
+# stops. A check is a step whose failure leaves the checks after it to run, and fails the whole at the end.
+failed=()
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    if ! "$@" >"$log/$name.log" 2>&1; then
+        echo "$name: FAILED after $((SECONDS - start)) s"
+        tail -n 60 "$log/$name.log"
+        [ "${FUNCNAME[1]}" = check ] || exit 1
+        failed+=("$name")
+        return
+    fi
+    echo "$name: $((SECONDS - start)) s"
+}
+check() { step "$@"; }
+verdict() {
+    [ ${#failed[@]} -eq 0 ] || { echo "== FAILED in a fresh Debian $release: ${failed[*]}"; exit 1; }
+    passed=yes
+    echo "== $1"
+}
 
-for fs in proc sys dev dev/pts; do
-    mount --bind "/$fs" "$root/$fs"
-    mounts+=("$root/$fs")
-done
-mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-mounts+=("$root/dev/shm")
+base=/var/cache/torvane/$release-minbase.tar
+make_base() {
+    if [ -f "$base" ] && [ -z "$(find "$base" -mtime +6)" ]; then
+        echo "$base is fresh"
+        return
+    fi
+    # Made aside and moved in, so that a run cut short or one beside it never sees half a base.
+    mkdir -p "${base%/*}" && mmdebstrap --variant=minbase --mode=root --format=tar "$release" "$base.$$" "$mirror" \
+        && mv "$base.$$" "$base"
+}
+unpack() {
+    tar -C "$1" -xf "$base" && cp /etc/resolv.conf "$1/etc/resolv.conf"
+}
+mount_root() {
+    local fs
+    for fs in proc sys dev dev/pts; do mount --bind "/$fs" "$root/$fs"; done
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+}
 in_root() {
     chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb \
-        DEBIAN_FRONTEND=noninteractive bash -c "$1"
+        DEBIAN_FRONTEND=noninteractive bash -c "set -euo pipefail; $1"
 }
+
+# piuparts in a minimal system of its own: install with only the package's dependencies, remove, purge,
+# nothing left behind and nothing else touched; then remove and install again. It tests an upgrade only
+# from a version in the archive, and the game has none there.
+piuparts_check() {
+    mkdir "$work/base" "$work/debs" && unpack "$work/base" && cp "$@" "$work/debs/" \
+        && piuparts --existing-chroot="$work/base" --hard-link --tmpdir="$work" --distribution="$release" \
+        --mirror="$mirror" --install-remove-install "$work"/debs/*.deb
+}
+piuparts_verdict() {
+    grep -E "(PASS|FAIL|SKIP): |Can't test" "$log/piuparts.log" | sed 's/^.*INFO: /  piuparts: /' || true
+}
+
+echo "== $mode check in a fresh Debian $release${keep:+, in $root}"
+step base make_base
+if [ "$mode" = piuparts ]; then
+    check piuparts piuparts_check "${debs[@]}"
+    piuparts_verdict
+    verdict "piuparts passed on Debian $release"
+    exit 0
+fi
+step unpack unpack "$root"
+mount_root
 
 if [ "$mode" = test ]; then
     # The committed state, as a clone from the network would give it.
-    git -C "$repo" bundle create "$root/root/torvane.bundle" HEAD
-    echo "== cloning $(git -C "$repo" rev-parse --short HEAD) and running tools/test.sh"
-    in_root 'git clone -q /root/torvane.bundle /root/torvane && cd /root/torvane && bash tools/test.sh'
-    echo "== tools/test.sh passed in a fresh Debian 12"
+    git -C "$repo" bundle create "$root/root/torvane.bundle" HEAD 2>/dev/null
+    echo "testing $(git -C "$repo" rev-parse --short HEAD)"
+    step git in_root 'apt-get update -qq && apt-get install -y -qq --no-install-recommends git'
+    # Its Debian stage would make a chroot inside this one to prove what the run outside already proves.
+    step test.sh in_root 'git clone -q /root/torvane.bundle /root/torvane && cd /root/torvane &&
+        TORVANE_NO_CHROOT=1 bash tools/test.sh'
+    verdict "tools/test.sh passed in a fresh Debian $release"
     exit 0
 fi
 
-# The committed state, as a clone would give it, without git in the system.
+# The tree's files as they are now, committed or not, but not ignored; no git in the system.
 mkdir "$root/root/torvane"
-git -C "$repo" archive HEAD | tar -x -C "$root/root/torvane"
-echo "== building $(git -C "$repo" rev-parse --short HEAD) with dpkg-buildpackage"
-in_root '
-    set -euo pipefail
-    cd /root/torvane
-    apt-get update -qq
-    minimal=$(dpkg-query -W | wc -l)
-    apt-get build-dep -y -qq --no-install-recommends ./ >/root/build-dep.log
-    echo "packages: $minimal in the minimal system, $(($(dpkg-query -W | wc -l) - minimal)) added by apt-get build-dep ./"
-    start=$(date +%s)
-    dpkg-buildpackage -us -uc >/root/build.log 2>&1 || { tail -40 /root/build.log; exit 1; }
-    echo "dpkg-buildpackage -us -uc: $(($(date +%s) - start)) s"
-    ls /root/torvane_*
-    # Recorded before the install, to find whatever the package leaves behind after its purge.
-    find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache/apt -prune -o -path /var/lib/apt -prune \
-        -o -path /var/log -prune -o -print | sort >/root/before-install
-    apt-get install -y -qq --no-install-recommends /root/torvane_*.deb >/root/install.log
-    echo "installed: $(dpkg-query -W torvane)"
-'
-echo "== autopkgtest, against the installed package"
-in_root '
-    set -euo pipefail
-    apt-get install -y -qq --no-install-recommends autopkgtest >/root/autopkgtest-install.log
-    autopkgtest /root/torvane_*.changes -- null >/root/autopkgtest.log 2>&1 || { tail -60 /root/autopkgtest.log; exit 1; }
-    grep -E "^session +[A-Z]+" /root/autopkgtest.log | tail -n 1
-'
-echo "== the game started as the menu entry starts it, under Xvfb"
-in_root '
-    set -euo pipefail
-    exec=$(sed -n "s/^Exec=//p" /usr/share/applications/org.torvane.Torvane.desktop)
-    echo "Exec=$exec"
-    bash /root/torvane/tests/app/window_appears.sh "$exec"
-'
-echo "== apt purge"
-in_root '
-    set -euo pipefail
-    apt-get purge -y -qq torvane >/root/purge.log
-    ! dpkg-query -W -f="\${Status}\n" torvane 2>/dev/null | grep -q .
-    # Only the packages installed for the tests may have added files since, and none of them names the game.
-    find / -xdev -path /proc -prune -o -path /root -prune -o -path /var/cache/apt -prune -o -path /var/lib/apt -prune \
-        -o -path /var/log -prune -o -print | sort >/root/after-purge
-    left=$(comm -13 /root/before-install /root/after-purge | grep -i torvane || true)
-    [ -z "$left" ] || { echo "left behind:"; echo "$left"; exit 1; }
-    echo "nothing of torvane is left"
-'
-echo "== built, installed, tested, started and purged in a fresh Debian 12"
+(cd "$repo" && git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+    if [ -e "$file" ]; then printf '%s\0' "$file"; fi
+done | tar --null -T - -cf -) | tar -C "$root/root/torvane" -xf -
+echo "building $(git -C "$repo" rev-parse --short HEAD)$(git -C "$repo" diff --quiet HEAD || echo ' with changes')"
+step build-dep in_root 'cd /root/torvane && apt-get update -qq && apt-get build-dep -y --no-install-recommends ./'
+step dpkg-buildpackage in_root 'cd /root/torvane && dpkg-buildpackage -us -uc'
+# The same bar as on the host, with this release's lintian.
+check lintian in_root 'apt-get install -y -qq --no-install-recommends lintian >/dev/null
+    bash /root/torvane/tests/packaging/lintian.sh /root/torvane_*.changes'
+sed 's/^/  /' "$log/lintian.log"
+step install in_root 'apt-get install -y --no-install-recommends /root/torvane_*.deb'
+check autopkgtest in_root 'apt-get install -y -qq --no-install-recommends autopkgtest >/dev/null
+    autopkgtest /root/torvane_*.changes -- null'
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | sed 's/^/  autopkgtest: /' || true
+# The entry's name and command as the package installs them, not as this script would guess them.
+check menu-entry in_root 'entry=$(dpkg -L torvane | grep -m1 "^/usr/share/applications/.*\.desktop$")
+    exec=$(sed -n "s/^Exec=//p" "$entry")
+    echo "$entry: Exec=$exec"
+    bash /root/torvane/tests/app/window_appears.sh "$exec"'
+
+check piuparts piuparts_check "$root"/root/torvane_*_"$(dpkg --print-architecture)".deb
+piuparts_verdict
+verdict "built, linted, installed, tested, started and purged in a fresh Debian $release"

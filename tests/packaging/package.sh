@@ -12,8 +12,8 @@ trap 'rm -rf "$work"' EXIT
 (umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash "$repo/tools/package.sh" "$out")
 
 echo "== lintian on $(cd "$out" && echo *.changes *.dsc *.deb)"
-# The .changes names the .dsc, the .deb and the -dbgsym one; every tag fails, down to pedantic ones.
-lintian --fail-on error,warning,info,pedantic --pedantic --display-info --info "$out"/*.changes
+# The .changes names the .dsc, the .deb and the -dbgsym one.
+bash "$repo/tests/packaging/lintian.sh" "$out"/*.changes
 
 # reprotest builds the source package again, varying what a build must not depend on, and compares its
 # .debs with these. Off: user_group, as reprotest 0.7.23 runs `sudo -h localhost`, which sudo 1.9
