@@ -131,13 +131,13 @@ TEST_F(Heard, EachNoticeIsAnnouncedOnceByTheWindow)
         EXPECT_FALSE(face && face->role() == QAccessible::Notification) << widget->objectName().toStdString();
     }
     EXPECT_EQ(announced,
-        (std::vector<QString>{u("いくぜ"), u("あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"), u("いくぜ")}));
+        (std::vector<QString>{u("いくぜ"), u("あいてちょき じぶんぐうで かち かちいち まけゼロ"), u("いくぜ")}));
 }
 #else
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u("いくぜ"), u("あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"), u("いくぜ")};
+    const QString words[] = {u("いくぜ"), u("あいてちょき じぶんぐうで かち かちいち まけゼロ"), u("いくぜ")};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {
