@@ -10,8 +10,10 @@ namespace torvane::form {
 
 namespace {
 
-// The marks a reader at its default punctuation level says as words (カギ, カギトジ, テン, マル, カンタンフ).
-constexpr std::array<std::string_view, 6> kSaidAsWords{"「", "」", "、", "。", "！", "!"};
+// The marks a reader at its default punctuation level says as words (カギ, テン, マル, カンタンフ), where a
+// phrase ends; a closing bracket does not: the particle after it belongs to the quoted word's phrase.
+constexpr std::array<std::string_view, 5> kPhraseEnds{"「", "、", "。", "！", "!"};
+constexpr std::string_view kClosingBracket = "」";
 constexpr std::string_view kFullWidthZero = "０"; // U+FF10; the digits run on to U+FF19
 
 // Readings of one digit in each place of a group of four, hundreds and thousands with their sound changes.
@@ -44,41 +46,33 @@ std::string group(std::string_view four, bool beforeUnit)
 std::string spokenForm(std::string_view shown)
 {
     std::string said;
-    bool breakWord = false;
-    bool inNumber = false;
-    const auto put = [&](std::string_view piece, bool number) {
-        if (!said.empty() && (breakWord || number != inNumber))
-            said += ' ';
-        said += piece;
-        breakWord = false;
-        inNumber = number;
-    };
+    bool phraseEnded = false;
     for (std::size_t at = 0; at < shown.size();) {
         const std::string_view rest = shown.substr(at);
-        if (const auto mark =
-                std::ranges::find_if(kSaidAsWords, [&](std::string_view m) { return rest.starts_with(m); });
-            mark != kSaidAsWords.end()) {
-            breakWord = true;
-            at += mark->size();
+        const auto end = std::ranges::find_if(kPhraseEnds, [&](std::string_view m) { return rest.starts_with(m); });
+        if (end != kPhraseEnds.end() || rest[0] == ' ') {
+            phraseEnded = !said.empty();
+            at += end != kPhraseEnds.end() ? end->size() : 1;
             continue;
         }
+        if (rest.starts_with(kClosingBracket)) {
+            at += kClosingBracket.size();
+            continue;
+        }
+        if (phraseEnded)
+            said += ' ';
+        phraseEnded = false;
         // U+FF10 to U+FF19 are EF BC 90 to EF BC 99 in UTF-8.
         if (rest.size() >= 3 && rest.substr(0, 2) == kFullWidthZero.substr(0, 2)
             && static_cast<unsigned char>(rest[2]) >= 0x90 && static_cast<unsigned char>(rest[2]) <= 0x99) {
-            const char ascii = static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
-            put(std::string_view(&ascii, 1), true);
+            said += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
             at += 3;
-            continue;
-        }
-        if (rest[0] == ' ') {
-            breakWord = true;
-            ++at;
             continue;
         }
         // One whole UTF-8 character: its lead byte says how long it is.
         const auto lead = static_cast<unsigned char>(rest[0]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        put(rest.substr(0, length), lead >= '0' && lead <= '9');
+        said += rest.substr(0, length);
         at += length;
     }
     return said;

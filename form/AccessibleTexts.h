@@ -20,16 +20,14 @@ struct AccessibleText {
 
 namespace spoken {
 
-// Words put together with a space between each, at compile time; the result lives as long as the program.
+// Words run together into one phrase at compile time; the result lives as long as the program.
 template <const std::string_view&... Words>
-class Spaced {
-    static constexpr std::size_t kSize = (Words.size() + ...) + sizeof...(Words) - 1;
+class Joined {
+    static constexpr std::size_t kSize = (Words.size() + ...);
     static constexpr std::array<char, kSize> kChars = [] {
         std::array<char, kSize> out{};
         std::size_t at = 0;
         for (std::string_view word : {Words...}) {
-            if (at != 0)
-                out[at++] = ' ';
             for (char c : word)
                 out[at++] = c;
         }
@@ -40,11 +38,13 @@ public:
     static constexpr std::string_view value{kChars.data(), kSize};
 };
 template <const std::string_view&... Words>
-inline constexpr std::string_view spaced = Spaced<Words...>::value;
+inline constexpr std::string_view joined = Joined<Words...>::value;
 
 // The words that names, descriptions and notices share, each written here alone. Everything a reader is
-// handed is kana, words parted by spaces: Japanese voices without a dictionary (espeak-ng's) spell a kanji
-// as "Chinese letter", and at a reader's default punctuation level 「 」 、 。 ！ are said as words.
+// handed is kana: Japanese voices without a dictionary (espeak-ng's) spell a kanji as "Chinese letter".
+// Phrases are parted by a space, the one pause mark a reader at its default punctuation level leaves
+// unsaid (「 」 、 。 ！ are said as words); within a phrase words run together, since Open JTalk pauses
+// at every space.
 inline constexpr std::string_view kOpponent = "あいて";
 inline constexpr std::string_view kOpponents = "あいての";
 inline constexpr std::string_view kSelf = "じぶん";
@@ -71,45 +71,45 @@ using enum form::Element;
 
 // clang-format off
 inline constexpr std::array<AccessibleText, form::kElementCount> kAccessibleTexts{{
-    {Title,      "タイトル",                      "ゲームの なまえ トーベイン"},
-    {Right5,     "じぶんの わらう かお",          "とどめの あとの じぶん"},
-    {Frame1,     "",                              "じぶんの よびかたを えらぶ"},
-    {Option4,    "",                              "じぶんの よびかた"},
-    {Option3,    "",                              "じぶんの よびかた"},
-    {Option2,    "",                              "じぶんの よびかた"},
-    {Option1,    "",                              "じぶんの よびかた"},
-    {KillTimer,  "",                              ""},
-    {MukaTimer,  "",                              ""},
-    {mukaoption, spaced<kFinishers, kButton>,     ""},
-    {TextLose,   "まけ",                          "まけた かず"},
-    {TextWin,    "かち",                          "かった かず"},
-    {Left1,      spaced<kOpponents, kRockBar>,    "あいての て"},
-    {Right1,     spaced<kOwn, kRock>,             "じぶんの て"},
-    {Ikuze,      "いくぜ",                        "しょうぶの はじまり"},
-    {Left3,      spaced<kOpponents, kPaperBar>,   "あいての て"},
-    {Left2,      spaced<kOpponents, kScissors>,   "あいての て"},
-    {Right3,     spaced<kOwn, kPaper>,            "じぶんの て"},
-    {Right2,     spaced<kOwn, kScissors>,         "じぶんの て"},
-    {Aiko,       "あいこ",                        "しょうぶの けっか"},
-    {Win,        "かち",                          "しょうぶの けっか"},
-    {Lose,       "まけ",                          "しょうぶの けっか"},
-    {Right4,     "じぶんの すごむ かお",          "とどめを さす じぶん"},
-    {End1,       "ばくだん",                      kFinisher},
-    {End2,       "ばくはつ",                      kFinisher},
-    {End4,       "かん",                          kFinisher},
-    {End3,       "だいしょうり",                  kFinisher},
-    {Left4,      "あいての さいご",               "とどめの あとの あいて"},
-    {Text1,      "ルーレット",                    "ルーレットの カウンター"},
-    {やるぜ,     "",                              ""},
-    {Timer1,     "",                              ""},
-    {ぱあ,       "",                              ""},
-    {ちょき,     "",                              ""},
-    {ぐう,       "",                              ""},
-    {Watasi,     "わたし",                        kSelf},
-    {Mi,         "ミー",                          kSelf},
-    {Wasi,       "わし",                          kSelf},
-    {Ore,        "おれ",                          kSelf},
-    {Teki,       "てき",                          kOpponent},
+    {Title,      "タイトル",                     "ゲームの なまえ トーベイン"},
+    {Right5,     "じぶんのわらうかお",           "とどめのあとのじぶん"},
+    {Frame1,     "",                             "じぶんのよびかたをえらぶ"},
+    {Option4,    "",                             "じぶんのよびかた"},
+    {Option3,    "",                             "じぶんのよびかた"},
+    {Option2,    "",                             "じぶんのよびかた"},
+    {Option1,    "",                             "じぶんのよびかた"},
+    {KillTimer,  "",                             ""},
+    {MukaTimer,  "",                             ""},
+    {mukaoption, joined<kFinishers, kButton>,    ""},
+    {TextLose,   "まけ",                         "まけたかず"},
+    {TextWin,    "かち",                         "かったかず"},
+    {Left1,      joined<kOpponents, kRockBar>,   "あいてのて"},
+    {Right1,     joined<kOwn, kRock>,            "じぶんのて"},
+    {Ikuze,      "いくぜ",                       "しょうぶのはじまり"},
+    {Left3,      joined<kOpponents, kPaperBar>,  "あいてのて"},
+    {Left2,      joined<kOpponents, kScissors>,  "あいてのて"},
+    {Right3,     joined<kOwn, kPaper>,           "じぶんのて"},
+    {Right2,     joined<kOwn, kScissors>,        "じぶんのて"},
+    {Aiko,       "あいこ",                       "しょうぶのけっか"},
+    {Win,        "かち",                         "しょうぶのけっか"},
+    {Lose,       "まけ",                         "しょうぶのけっか"},
+    {Right4,     "じぶんのすごむかお",           "とどめをさすじぶん"},
+    {End1,       "ばくだん",                     kFinisher},
+    {End2,       "ばくはつ",                     kFinisher},
+    {End4,       "かん",                         kFinisher},
+    {End3,       "だいしょうり",                 kFinisher},
+    {Left4,      "あいてのさいご",               "とどめのあとのあいて"},
+    {Text1,      "ルーレット",                   "ルーレットのカウンター"},
+    {やるぜ,        "",                             ""},
+    {Timer1,     "",                             ""},
+    {ぱあ,         "",                             ""},
+    {ちょき,        "",                             ""},
+    {ぐう,         "",                             ""},
+    {Watasi,     "わたし",                       kSelf},
+    {Mi,         "ミー",                         kSelf},
+    {Wasi,       "わし",                         kSelf},
+    {Ore,        "おれ",                         kSelf},
+    {Teki,       "てき",                         kOpponent},
 }};
 // clang-format on
 } // namespace spoken

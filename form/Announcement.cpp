@@ -6,6 +6,7 @@
 #include "Roulette.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,23 +51,30 @@ std::string_view result(const Screen& s)
     return kNoContest;
 }
 
-// Words are parted by a space alone: every mark that would make a pause is said as a word by a reader at
-// its default punctuation level, and the notice is over before the next round's.
-void say(std::string& text, std::string_view words)
+// One phrase more, parted from the last by a space alone: every mark that would make a pause is said as a
+// word by a reader at its default punctuation level.
+void say(std::string& text, std::string_view phrase)
 {
-    if (words.empty())
+    if (phrase.empty())
         return;
     if (!text.empty())
         text += ' ';
-    text += words;
+    text += phrase;
+}
+
+// Words run together into one phrase.
+std::string phrase(std::initializer_list<std::string_view> words)
+{
+    std::string joined;
+    for (std::string_view word : words)
+        joined += word;
+    return joined;
 }
 
 void sayScore(std::string& text, const Screen& s)
 {
-    say(text, accessibleText(Element::TextWin).name);
-    say(text, spokenNumber(s.TextWin.Text.str()));
-    say(text, accessibleText(Element::TextLose).name);
-    say(text, spokenNumber(s.TextLose.Text.str()));
+    say(text, phrase({accessibleText(Element::TextWin).name, spokenNumber(s.TextWin.Text.str())}));
+    say(text, phrase({accessibleText(Element::TextLose).name, spokenNumber(s.TextLose.Text.str())}));
 }
 
 } // namespace
@@ -80,11 +88,8 @@ std::string announcement(const Screen& before, const Screen& after)
     const bool scoreChanged = before.TextWin.Text != after.TextWin.Text || before.TextLose.Text != after.TextLose.Text;
 
     if (judged) {
-        say(text, kOpponent);
-        say(text, kOpponentHands[handOfCounter(after.Text1.Text.str())]);
-        say(text, kSelf);
-        say(text, kPlayerHands[playerHand(after)]);
-        say(text, kWith);
+        say(text, phrase({kOpponent, kOpponentHands[handOfCounter(after.Text1.Text.str())]}));
+        say(text, phrase({kSelf, kPlayerHands[playerHand(after)], kWith}));
         say(text, result(after));
     }
     if (finisherStarted)
@@ -104,8 +109,7 @@ std::string announcement(const Screen& before, const Screen& after)
     if (after.mukaoption.Visible
         && (!before.mukaoption.Visible || before.mukaoption.Caption != after.mukaoption.Caption)) {
         // Its caption and, in the button's own tooltip words, its key.
-        say(text, spokenForm(after.mukaoption.Caption));
-        say(text, kButton);
+        say(text, phrase({spokenForm(after.mukaoption.Caption), kButton}));
         say(text, spokenDescription(Element::mukaoption));
     }
     return text;

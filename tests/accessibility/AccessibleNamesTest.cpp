@@ -84,17 +84,17 @@ TEST_P(SpokenAs, ItsNameAndDescription)
     EXPECT_EQ(descriptionOf(widget), QString::fromUtf8(GetParam().description));
 }
 
-// Buttons and options are named by their captions and described by their tooltips, as said: kana, words parted
-// by spaces where the marks stood, ASCII digits; pictures by what they show.
+// Buttons and options are named by their captions and described by their tooltips, as said: kana, phrases
+// parted by spaces where the marks stood, ASCII digits; pictures by what they show.
 INSTANTIATE_TEST_SUITE_P(Elements, SpokenAs,
-    testing::Values(Spoken{E::やるぜ, "いくぜ", "テンキーの ピリオド でもいくぜ"},
-        Spoken{E::ぐう, "ぐう", "テンキー 1 でも ぐう だぜ"}, Spoken{E::ぱあ, "ぱあ", "テンキー 3 でも ぱあ だぜ"},
-        Spoken{E::Option2, "わたし", "じぶんの よびかた"},
-        Spoken{E::Frame1, "じぶんのよびかた", "じぶんの よびかたを えらぶ"}, Spoken{E::TextWin, "かち", "かった かず"},
-        Spoken{E::TextLose, "まけ", "まけた かず"}, Spoken{E::Title, "タイトル", "ゲームの なまえ トーベイン"},
-        Spoken{E::Left1, "あいての ぐー", "あいての て"}, Spoken{E::Right1, "じぶんの ぐう", "じぶんの て"},
-        Spoken{E::Win, "かち", "しょうぶの けっか"}, Spoken{E::End3, "だいしょうり", "とどめ"},
-        Spoken{E::Left4, "あいての さいご", "とどめの あとの あいて"}, Spoken{E::Ore, "おれ", "じぶん"},
+    testing::Values(Spoken{E::やるぜ, "いくぜ", "テンキーの ピリオドでもいくぜ"},
+        Spoken{E::ぐう, "ぐう", "テンキー1でも ぐうだぜ"}, Spoken{E::ぱあ, "ぱあ", "テンキー3でも ぱあだぜ"},
+        Spoken{E::Option2, "わたし", "じぶんのよびかた"},
+        Spoken{E::Frame1, "じぶんのよびかた", "じぶんのよびかたをえらぶ"}, Spoken{E::TextWin, "かち", "かったかず"},
+        Spoken{E::TextLose, "まけ", "まけたかず"}, Spoken{E::Title, "タイトル", "ゲームの なまえ トーベイン"},
+        Spoken{E::Left1, "あいてのぐー", "あいてのて"}, Spoken{E::Right1, "じぶんのぐう", "じぶんのて"},
+        Spoken{E::Win, "かち", "しょうぶのけっか"}, Spoken{E::End3, "だいしょうり", "とどめ"},
+        Spoken{E::Left4, "あいてのさいご", "とどめのあとのあいて"}, Spoken{E::Ore, "おれ", "じぶん"},
         Spoken{E::Teki, "てき", "あいて"}));
 
 // Heard without the marks a reader says as words, while the player still sees them.
@@ -104,7 +104,7 @@ TEST_F(AccessibleNames, TheTauntButtonIsNamedByTheCaptionItShows)
     for (int i = 0; i < 5; ++i)
         round(3, E::ぐう); // five losses
     EXPECT_EQ(nameOf(taunt), u"むかつくぜころす"_s);
-    EXPECT_EQ(descriptionOf(taunt), u"テンキーの 0 でもころすぜ"_s);
+    EXPECT_EQ(descriptionOf(taunt), u"テンキーの 0でもころすぜ"_s);
     EXPECT_EQ(m_window.button(E::mukaoption)->text(), u"むかつくぜころす！！"_s);
     EXPECT_EQ(taunt->toolTip(), u"テンキーの「０」でもころすぜ！"_s);
     for (int i = 0; i < 10; ++i)

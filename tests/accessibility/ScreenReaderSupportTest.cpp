@@ -134,13 +134,13 @@ TEST_F(Heard, EachNoticeIsAnnouncedOnceByTheWindow)
         EXPECT_FALSE(face && face->role() == QAccessible::Notification) << widget->objectName().toStdString();
     }
     EXPECT_EQ(announced,
-        (std::vector<QString>{u"いくぜ"_s, u"あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"_s, u"いくぜ"_s}));
+        (std::vector<QString>{u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s}));
 }
 #else
 // Each notice keeps its words while the next shows, so a reader asking late still gets them.
 TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
 {
-    const QString words[] = {u"いくぜ"_s, u"あいて ちょき じぶん ぐう で かち かち いち まけ ゼロ"_s, u"いくぜ"_s};
+    const QString words[] = {u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s};
     std::vector<QWidget*> shown; // the notification shown after each event
     auto said = [&] {
         for (QObject* child : m_window.children()) {

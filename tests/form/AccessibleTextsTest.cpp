@@ -36,25 +36,25 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SpokenNumber,
 
 class SpokenForm : public testing::TestWithParam<Said> { };
 
-TEST_P(SpokenForm, PartsWordsWhereTheMarksStoodAndTurnsFullWidthDigitsToASCII)
+TEST_P(SpokenForm, PartsPhrasesWhereTheMarksStoodAndTurnsFullWidthDigitsToASCII)
 {
     EXPECT_EQ(form::spokenForm(GetParam().written), GetParam().said);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShownTexts, SpokenForm,
     testing::Values(Said{"いくぜ！", "いくぜ"}, Said{"むかつくぜころす！！", "むかつくぜころす"},
-        Said{"テンキー３でも「ぱあ」だぜ！", "テンキー 3 でも ぱあ だぜ"},
-        Said{"テンキーの「０」でもころすぜ！", "テンキーの 0 でもころすぜ"},
-        Said{"あいて「ぱー」、じぶん。かち12", "あいて ぱー じぶん かち 12"},
-        Said{"じぶんのよびかた", "じぶんのよびかた"}, Said{"「」", ""}));
+        Said{"テンキー３でも「ぱあ」だぜ！", "テンキー3でも ぱあだぜ"},
+        Said{"テンキーの「０」でもころすぜ！", "テンキーの 0でもころすぜ"},
+        Said{"あいて「ぱー」、じぶん。かち12", "あいて ぱー じぶん かち12"},
+        Said{"じぶんのよびかた", "じぶんのよびかた"}, Said{"「」", ""}, Said{"いくぜ！ いくぜ", "いくぜ いくぜ"}));
 
 TEST(SpokenTexts, AButtonIsNamedByTheCaptionItShowsAsSaidOrElseByTheTable)
 {
     EXPECT_EQ(form::spokenName(form::Element::やるぜ, "いくぜ！"), "いくぜ");
-    EXPECT_EQ(form::spokenName(form::Element::mukaoption, ""), "とどめの ボタン");
-    EXPECT_EQ(form::spokenName(form::Element::Right5, ""), "じぶんの わらう かお");
-    EXPECT_EQ(form::spokenDescription(form::Element::ぐう), "テンキー 1 でも ぐう だぜ");
-    EXPECT_EQ(form::spokenDescription(form::Element::TextWin), "かった かず");
+    EXPECT_EQ(form::spokenName(form::Element::mukaoption, ""), "とどめのボタン");
+    EXPECT_EQ(form::spokenName(form::Element::Right5, ""), "じぶんのわらうかお");
+    EXPECT_EQ(form::spokenDescription(form::Element::ぐう), "テンキー1でも ぐうだぜ");
+    EXPECT_EQ(form::spokenDescription(form::Element::TextWin), "かったかず");
 }
 
 } // namespace

@@ -48,9 +48,9 @@ TEST_F(Announcements, ARoundSaysBothHandsTheResultAndTheScore)
         const char* said;
     };
     const Round rounds[] = {
-        {3, Button::ちょき, "あいて ぱー じぶん ちょき で かち かち いち まけ ゼロ"},
-        {1, Button::ぐう, "あいて ぐー じぶん ぐう で あいこ かち いち まけ ゼロ"},
-        {2, Button::ぱあ, "あいて ちょき じぶん ぱあ で まけ かち いち まけ いち"},
+        {3, Button::ちょき, "あいてぱー じぶんちょきで かち かちいち まけゼロ"},
+        {1, Button::ぐう, "あいてぐー じぶんぐうで あいこ かちいち まけゼロ"},
+        {2, Button::ぱあ, "あいてちょき じぶんぱあで まけ かちいち まけいち"},
     };
     for (const Round& r : rounds) {
         EXPECT_EQ(click(Button::やるぜ), "いくぜ");
@@ -63,7 +63,7 @@ TEST_F(Announcements, ARoundSaysBothHandsTheResultAndTheScore)
 TEST_F(Announcements, AHandBeforeTheFirstTickNamesNoOpponentHandAndNoResult)
 {
     d.click(Button::やるぜ);
-    EXPECT_EQ(click(Button::ぐう), "あいて なし じぶん ぐう で しょうぶなし かち ゼロ まけ ゼロ");
+    EXPECT_EQ(click(Button::ぐう), "あいてなし じぶんぐうで しょうぶなし かちゼロ まけゼロ");
 }
 
 TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaption)
@@ -73,30 +73,29 @@ TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaptio
     d.click(Button::やるぜ);
     rouletteTo(3);
     EXPECT_EQ(click(Button::ぐう),
-        "あいて ぱー じぶん ぐう で まけ かち ゼロ まけ ご むかつくぜころす ボタン テンキーの 0 でもころすぜ");
+        "あいてぱー じぶんぐうで まけ かちゼロ まけご むかつくぜころすボタン テンキーの 0でもころすぜ");
     EXPECT_EQ(tick(TimerId::MukaTimer), "") << "blinking changes only a colour";
     d.click(Button::やるぜ);
     rouletteTo(1);
-    EXPECT_EQ(click(Button::ぐう), "あいて ぐー じぶん ぐう で あいこ かち ゼロ まけ ご")
-        << "still showing, same caption";
+    EXPECT_EQ(click(Button::ぐう), "あいてぐー じぶんぐうで あいこ かちゼロ まけご") << "still showing, same caption";
     for (int i = 0; i < 9; ++i)
         d.playRound(2, 1);
     d.click(Button::やるぜ);
     rouletteTo(2);
     EXPECT_EQ(click(Button::ぐう),
-        "あいて ちょき じぶん ぐう で かち かち じゅう まけ ご よわっちいころす ボタン テンキーの 0 でもころすぜ");
+        "あいてちょき じぶんぐうで かち かちじゅう まけご よわっちいころすボタン テンキーの 0でもころすぜ");
 }
 
 TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartClearsTheScore)
 {
     for (int i = 0; i < 5; ++i)
         d.playRound(2, 1);
-    EXPECT_EQ(click(Button::mukaoption), "とどめ じぶんの すごむ かお");
-    const char* steps[] = {"ばくだん", "ばくはつ", "あいての さいご じぶんの わらう かお", "だいしょうり", "",
-        "かん かち ひゃく まけ ゼロ", "タイトル"};
+    EXPECT_EQ(click(Button::mukaoption), "とどめ じぶんのすごむかお");
+    const char* steps[] = {"ばくだん", "ばくはつ", "あいてのさいご じぶんのわらうかお", "だいしょうり", "",
+        "かん かちひゃく まけゼロ", "タイトル"};
     for (const char* step : steps)
         EXPECT_EQ(tick(TimerId::KillTimer), step);
-    EXPECT_EQ(click(Button::やるぜ), "かち ゼロ まけ ゼロ いくぜ");
+    EXPECT_EQ(click(Button::やるぜ), "かちゼロ まけゼロ いくぜ");
 }
 
 } // namespace
