@@ -21,8 +21,9 @@ bash "$repo/tests/packaging/lintian.sh" "$out"/*.changes
 # a machine with more than two. The rebuild leaves out the tests, which do not go into the package, and
 # the compiler cache, which would hand back the first build's objects.
 echo "== the same bytes from a build that varies"
-mkdir "$work/first"
-cp "$out"/*.deb "$work/first"
+# reprotest keeps a build's artefacts in source-root/ (a build may put them in the folder above).
+mkdir -p "$work/first/source-root"
+cp "$out"/*.deb "$work/first/source-root"
 (cd "$out" && env -u CMAKE_CXX_COMPILER_LAUNCHER DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
     reprotest --variations=+all,-user_group --control-build "$work/first" torvane_*.dsc >"$work/reprotest.log" 2>&1) \
     || { tail -60 "$work/reprotest.log"; exit 1; }
