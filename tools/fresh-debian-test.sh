@@ -46,11 +46,9 @@ work=$(mktemp -d "/var/tmp/torvane-$release.XXXXXX")
 log=$work/log
 mkdir "$log"
 root=$work/root
-if [ -n "$keep" ]; then
-    root=$(realpath -m "$keep")
-    mkdir -p "$root"
-    [ -z "$(ls -A "$root")" ] || { echo "$root is not empty"; rm -rf "$work"; exit 1; }
-fi
+[ -z "$keep" ] || root=$(realpath -m "$keep")
+mkdir -p "$root"
+[ -z "$(ls -A "$root")" ] || { echo "$root is not empty"; rm -rf "$work"; exit 1; }
 
 # Whatever runs or is mounted inside the work folder goes with it: the chroot's own processes (a bus, a
 # reader, an X server left by a failing test), its mounts and piuparts', then the files.
@@ -123,11 +121,12 @@ in_root() {
 
 # piuparts in a minimal system of its own: install with only the package's dependencies, remove, purge,
 # nothing left behind and nothing else touched; then remove and install again. It tests an upgrade only
-# from a version in the archive, and the game has none there.
+# from a version in the archive, and the game has none there. debconf's working folder, which Debian 13
+# leaves behind, is one that Debian 12's piuparts does not know to pass over.
 piuparts_check() {
     mkdir "$work/base" "$work/debs" && unpack "$work/base" && cp "$@" "$work/debs/" \
         && piuparts --existing-chroot="$work/base" --hard-link --tmpdir="$work" --distribution="$release" \
-        --mirror="$mirror" --install-remove-install "$work"/debs/*.deb
+        --mirror="$mirror" --install-remove-install --ignore=/var/cache/debconf/tmp.ci/ "$work"/debs/*.deb
 }
 piuparts_verdict() {
     grep -E "(PASS|FAIL|SKIP): |Can't test" "$log/piuparts.log" | sed 's/^.*INFO: /  piuparts: /' || true
@@ -167,11 +166,11 @@ step dpkg-buildpackage in_root 'cd /root/torvane && dpkg-buildpackage -us -uc'
 # The same bar as on the host, with this release's lintian.
 check lintian in_root 'apt-get install -y -qq --no-install-recommends lintian >/dev/null
     bash /root/torvane/tests/packaging/lintian.sh /root/torvane_*.changes'
-sed 's/^/  /' "$log/lintian.log"
+grep -v 'root privileges' "$log/lintian.log" | sed 's/^/  /'
 step install in_root 'apt-get install -y --no-install-recommends /root/torvane_*.deb'
 check autopkgtest in_root 'apt-get install -y -qq --no-install-recommends autopkgtest >/dev/null
     autopkgtest /root/torvane_*.changes -- null'
-grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | sed 's/^/  autopkgtest: /' || true
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | tail -n 1 | sed 's/^/  autopkgtest: /' || true
 # The entry's name and command as the package installs them, not as this script would guess them.
 check menu-entry in_root 'entry=$(dpkg -L torvane | grep -m1 "^/usr/share/applications/.*\.desktop$")
     exec=$(sed -n "s/^Exec=//p" "$entry")
