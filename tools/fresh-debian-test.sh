@@ -68,7 +68,7 @@ cleanup() {
         return
     fi
     [ -n "$keep" ] || rm -rf --one-file-system "$root"
-    rm -rf --one-file-system "$work/base"
+    rm -rf --one-file-system "$work/base" "$work/debs"
     if [ "$passed" = yes ]; then rm -rf "$work"; else echo "logs: $log"; fi
 }
 trap cleanup EXIT
