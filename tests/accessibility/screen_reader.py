@@ -203,5 +203,8 @@ busiest = max(b - a for a, b in zip(marks, marks[1:]))
 check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
 check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
 
-finish(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two, '
+# One way for all: announcements with Qt 6.8, notifications shown before, never both for one notice.
+check(len(set(announcements)) == 1, f'every notice comes the same way: {list(zip(notices, announcements))}')
+finish(f'{len(heard)} events from the game, {len(notices)} notices '
+       f'({"announcements" if announcements[0] else "notifications shown"}), at most {busiest} events between two, '
        f'{len(during)} in one second of roulette')
