@@ -13,12 +13,12 @@ import tempfile
 import time
 
 import torvane_session
-from torvane_session import (NEXT_START, ROUND, Notices, X11Keyboard, beating, caption, focus_x11_window,
-                             guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn, start_accessibility_bus, wait_for)
+from torvane_session import (FINISHER, NEXT_START, PLAYER, ROUND, START, TAUNT_KEY, TAUNTS, Notices, X11Keyboard, beating,
+                             caption, focus_x11_window, guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn,
+                             start_accessibility_bus, wait_for)
 
 KEYBOARD = sys.argv[1]
 LATE = '--reader-late' in sys.argv[2:]
-TAUNT_KEY = 'ボタン、テンキーの「０」でもころすぜ！'
 failures = []
 
 
@@ -40,7 +40,8 @@ def report():
 # The accessibility bus, with the screen reader switched on before the game starts, or off.
 guard(report)
 heard = []    # every event from the game: (time, type, role, name)
-notices = []  # what a screen reader voices unasked: the notification's name each time it shows
+notices = []  # what a screen reader voices unasked: each notice's words
+announcements = []  # for each notice, whether it came as an announcement rather than a notification shown
 launcher = start_accessibility_bus(reader_on=not LATE)
 
 import pyatspi  # noqa: E402  (only once the bus is there)
@@ -60,8 +61,9 @@ def on_event(event):
     heard.append((time.monotonic(), event.type, role, name))
 
 
-def on_notice(name):
+def on_notice(name, announced):
     notices.append(name)
+    announcements.append(announced)
     marks.append(len(heard))
     print('heard:', name, flush=True)
 
@@ -116,11 +118,11 @@ check(app.getRole() == pyatspi.ROLE_APPLICATION, f'the application is an applica
 window = app.getChildAtIndex(0)
 check((window.getRole(), window.name) == (pyatspi.ROLE_FRAME, caption()),
       f'the window is a frame named by its caption: {window.getRoleName()} {window.name}')
-for role, name in [(BUTTON, 'いくぜ！'), (BUTTON, 'ぐう'), (BUTTON, 'ちょき'), (BUTTON, 'ぱあ'), (BUTTON, 'とどめのボタン'),
-                   (TEXT, 'かち'), (TEXT, 'まけ'), (IMAGE, 'タイトル'), (IMAGE, 'いくぜ！'), (RADIO, 'おれ')]:
+for role, name in [(BUTTON, START), (BUTTON, 'ぐう'), (BUTTON, 'ちょき'), (BUTTON, 'ぱあ'), (BUTTON, 'とどめのボタン'),
+                   (TEXT, 'かち'), (TEXT, 'まけ'), (IMAGE, 'タイトル'), (IMAGE, START), (RADIO, 'おれ')]:
     check(find(role, name) is not None, f'a {pyatspi.Role(role)} named "{name}"')
 check(showing(find(IMAGE, 'タイトル')), 'the title card shows')
-check(not showing(find(IMAGE, 'いくぜ！')), 'the round-start card under the title card does not show')
+check(not showing(find(IMAGE, START)), 'the round-start card under the title card does not show')
 check(not showing(find(BUTTON, 'とどめのボタン')), 'the hidden taunt button does not show')
 unnamed = [a.getRoleName() for a in descendants(window) if not a.name]
 check(not unnamed, f'every element is named; unnamed: {unnamed}')
@@ -138,7 +140,7 @@ def next_notice(seconds=5):
 
 # One round, with the roulette left running for a second: the bus stays quiet meanwhile.
 keys('.')
-check(next_notice() == 'いくぜ！', f'the start is said: {notices[-1]}')
+check(next_notice() == START, f'the start is said: {notices[-1]}')
 pump(0.1)
 start = len(heard)
 pump(1.0)
@@ -146,7 +148,7 @@ during = heard[start:]
 check(len(during) <= 2, f'the running roulette is quiet on the bus, not {len(during)} events: {during[:6]}')
 keys('2')
 said = next_notice()
-check(said.startswith('あいて「') and '」、じぶん「ちょき」で' in said and '。かち' in said and '、まけ' in said,
+check(ROUND.fullmatch(said) and ROUND.fullmatch(said).group(2) == PLAYER['2'] and ' かち' in said and ' まけ' in said,
       f'the round is said with both hands, the result and the score: {said}')
 check(find(TEXT, 'かち') is not None, 'the score fields keep their names')
 
@@ -175,12 +177,13 @@ for _ in range(40):
     if TAUNT_KEY in said:
         break
     keys('.', beating(opponent(said)))
-    check(next_notice() == 'いくぜ！', f'the start is said: {notices[-1]}')
+    check(next_notice() == START, f'the start is said: {notices[-1]}')
     said = next_notice()
 check(TAUNT_KEY in said, f'the taunt button is said with its key: {said}')
-check(find(pyatspi.ROLE_NOTIFICATION, said) is not None, 'the notice is a notification named by what it says')
-taunt = said[said.index('「', said.index('。')) + 1:said.index('」ボタン')]
-check(taunt in ('よわっちいころす！！', 'むかつくぜころす！！'), f'the taunt caption: {taunt}')
+if not announcements[-1]:
+    check(find(pyatspi.ROLE_NOTIFICATION, said) is not None, 'the notice is a notification named by what it says')
+taunt = next((t for t in TAUNTS if f' {t}ボタン {TAUNT_KEY}' in said), None)
+check(taunt is not None, f'the taunt caption: {said}')
 check(find(BUTTON, taunt) is not None and showing(find(BUTTON, taunt)), 'the taunt button shows, named by its caption')
 blink = len(heard)
 pump(1.0)
@@ -189,8 +192,7 @@ check(len(heard) == blink, f'blinking is quiet on the bus: {heard[blink:][:6]}')
 # The finisher, then the next start, which clears its score.
 keys('0')
 finisher = [next_notice()] + [next_notice(4) for _ in range(6)]
-check(finisher == ['とどめ！じぶんのすごむ顔', 'ばくだん', 'ばくはつ', 'あいての最期、じぶんのわらう顔', '大勝利',
-                   '完。かち100、まけ0', 'タイトル'], f'each finisher step is said: {finisher}')
+check(finisher == FINISHER, f'each finisher step is said: {finisher}')
 keys('.')
 check(next_notice() == NEXT_START, f'the cleared score is said at the next start: {notices[-1]}')
 keys('1')
@@ -201,5 +203,8 @@ busiest = max(b - a for a, b in zip(marks, marks[1:]))
 check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
 check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
 
-finish(f'{len(heard)} events from the game, {len(notices)} notices, at most {busiest} events between two, '
+# One way for all: announcements with Qt 6.8, notifications shown before, never both for one notice.
+check(len(set(announcements)) == 1, f'every notice comes the same way: {list(zip(notices, announcements))}')
+finish(f'{len(heard)} events from the game, {len(notices)} notices '
+       f'({"announcements" if announcements[0] else "notifications shown"}), at most {busiest} events between two, '
        f'{len(during)} in one second of roulette')

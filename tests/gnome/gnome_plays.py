@@ -18,7 +18,7 @@ import sys
 
 import dbus
 
-from torvane_session import (ROUND, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, game, guard, listen_for_notices,
+from torvane_session import (ROUND, START, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, game, guard, listen_for_notices,
                              pump, quiet_stderr, spawn, start_accessibility_bus, wait_for)
 
 ORCA = '--orca' in sys.argv[1:]
@@ -82,7 +82,7 @@ if ORCA:
     step = orca.step
 else:
     heard = []
-    listen_for_notices(heard.append)
+    listen_for_notices(lambda words, announced: heard.append(words))
     notices = Notices(lambda: heard, lambda: pump(0.05))
     step = notices.step
 
@@ -119,7 +119,7 @@ if ORCA:
 
 def play_round(hand, player):
     keyboard.keys('.')
-    notices.expect('いくぜ！')
+    notices.expect(START)
     keyboard.keys(hand)
     said = notices.next(matches=ROUND.fullmatch)
     if ROUND.fullmatch(said).group(2) != player:
@@ -143,7 +143,7 @@ else:
     # NumLock off, keypad 1 is Orca's (flat review): it speaks for itself and the round goes on, to stop at
     # keypad 2 with NumLock on.
     keyboard.keys('.')
-    notices.expect('いくぜ！')
+    notices.expect(START)
     keyboard.numlock(False)
     wait_for(lambda: numlock_state() == 'false', 10, 'NumLock to be off', step)
     before = len(orca.utterances)

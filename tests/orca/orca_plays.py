@@ -15,8 +15,9 @@ import os
 import sys
 import time
 
-from torvane_session import (NEXT_START, NO_HAND, ROUND, TAB, Orca, X11Keyboard, beating, fail, focus_x11_window, game,
-                             guard, quiet_stderr, result, round_notice, spawn, start_accessibility_bus, wait_for)
+from torvane_session import (FINISHER, NEXT_START, NO_HAND, ROUND, START, TAB, TAUNTS, Orca, X11Keyboard, beating, fail,
+                             focus_x11_window, game, guard, quiet_stderr, result, round_notice, spawn,
+                             start_accessibility_bus, taunt_notice, wait_for)
 
 KEYBOARD, LAYOUT = sys.argv[1:3]
 LATE = '--reader-late' in sys.argv[3:]
@@ -24,10 +25,6 @@ HOME = os.environ['HOME']
 GAME_ERR = os.path.join(HOME, 'game.err')
 
 WHERE_AM_I = 96  # keypad Enter, as an evdev code
-# The taunt button as it appears, five ahead or five behind, with its key.
-TAUNTS = {5: '。「よわっちいころす！！」ボタン、テンキーの「０」でもころすぜ！', -5: '。「むかつくぜころす！！」ボタン、テンキーの「０」でもころすぜ！'}
-FINISHER = ['とどめ！じぶんのすごむ顔', 'ばくだん', 'ばくはつ', 'あいての最期、じぶんのわらう顔', '大勝利', '完。かち100、まけ0',
-            'タイトル']
 
 orca = Orca(HOME, LAYOUT)
 notices = orca.notices()
@@ -40,10 +37,10 @@ def play_round(keyboard, hand='1', together=False, pause=0.0):
         keyboard.keys('.', hand)
         # Both notices come from one notification within a moment: Orca 43 speaks each, Orca 48 may read
         # the notification once its name is already the round's, and the start is then not heard.
-        notices.perhaps('いくぜ！', ROUND.fullmatch)
+        notices.perhaps(START, ROUND.fullmatch)
     else:
         keyboard.keys('.')
-        notices.expect('いくぜ！')  # the roulette runs
+        notices.expect(START)  # the roulette runs
         time.sleep(pause)  # a player's moment before the hand
         keyboard.keys(hand)
     return check_round(hand)
@@ -65,7 +62,7 @@ def check_round(hand):
     # The taunt button is said as it comes into view.
     gap = score[0] - score[1]
     if abs(gap) == 5 and abs(before) == 4:
-        expected += TAUNTS[gap]
+        expected += taunt_notice(TAUNTS[0] if gap > 0 else TAUNTS[1])
     if got != expected:
         fail(f'said "{got}", not "{expected}"')
     return opponent
@@ -89,7 +86,7 @@ def body():
     if LATE:
         orca.start()
     # The focus on the start button, as the game opens: from here the keys are the window's.
-    wait_for(lambda: any(w == 'いくぜ！' for w in notices.said()), 30, 'Orca to read the focused start button',
+    wait_for(lambda: any(w == START for w in notices.said()), 30, 'Orca to read the focused start button',
              orca.step)
     notices.skip()
 

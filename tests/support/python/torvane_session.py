@@ -41,7 +41,10 @@ def game():
     return os.environ['TORVANE_GAME']
 
 
-# ---- the judge table, as a reader hears the hands ---------------------------------------------------------
+# ---- the game's words, as a listener hears them ---------------------------------------------------------
+
+# Written here from what a Japanese listener should hear, not taken from the game: phrases parted by a space,
+# kana only, numbers as said, no 「 」、。！ (a reader at its default level says those as words).
 
 # The keypad digit of each of the player's hands, and the hand as said: the player's and the opponent's.
 PLAYER = {'1': 'ぐう', '2': 'ちょき', '3': 'ぱあ'}
@@ -49,6 +52,24 @@ OPPONENT = {'ぐー': '1', 'ちょき': '2', 'ぱー': '3'}
 # Each hand's digit → the digit of the hand it beats: rock beats scissors, scissors paper, paper rock.
 BEATS = {'1': '2', '2': '3', '3': '1'}
 NO_HAND = 'なし'  # a stop before the roulette's first tick meets no hand
+START = 'いくぜ'  # the start button's name and the notice of a round's start
+TAUNTS = ('よわっちいころす', 'むかつくぜころす')  # the taunt button's captions as said: five ahead, five behind
+TAUNT_KEY = 'テンキーの 0でもころすぜ'  # the taunt button's tooltip as said: its key
+
+
+def number(n):
+    """A score as a Japanese speaker says it (0 to 999)."""
+    ones = ['', 'いち', 'に', 'さん', 'よん', 'ご', 'ろく', 'なな', 'はち', 'きゅう']
+    hundreds = ['', 'ひゃく', 'にひゃく', 'さんびゃく', 'よんひゃく', 'ごひゃく', 'ろっぴゃく', 'ななひゃく',
+                'はっぴゃく', 'きゅうひゃく']
+    if n == 0:
+        return 'ゼロ'
+    tens = n // 10 % 10
+    return hundreds[n // 100] + (ones[tens] if tens > 1 else '') + ('じゅう' if tens else '') + ones[n % 10]
+
+
+def score_words(wins, losses):
+    return f'かち{number(wins)} まけ{number(losses)}'
 
 
 def beating(opponent):
@@ -65,7 +86,21 @@ def result(opponent, mine):
 
 
 # A round's notice: the opponent's hand first.
-ROUND = re.compile(r'あいて「(ぐー|ちょき|ぱー|なし)」、じぶん「(ぐう|ちょき|ぱあ)」で.*')
+ROUND = re.compile(r'あいて(ぐー|ちょき|ぱー|なし) じぶん(ぐう|ちょき|ぱあ)で .*')
+NEXT_START = f'{score_words(0, 0)} {START}'  # the start after the finisher, which clears the score
+# The finisher's notices, one for each picture as it comes into view, the last with the final score.
+FINISHER = ['とどめ じぶんのすごむかお', 'ばくだん', 'ばくはつ', 'あいてのさいご じぶんのわらうかお',
+            'だいしょうり', f'かん {score_words(100, 0)}', 'タイトル']
+
+
+def round_notice(opponent, mine, score):
+    """A round's notice as the game words it, up to the score; `score` is (wins, losses) after it."""
+    return f'あいて{opponent} じぶん{PLAYER[mine]}で {result(opponent, mine)} {score_words(*score)}'
+
+
+def taunt_notice(caption):
+    """What a round's notice goes on with when the taunt button comes into view: its caption and key."""
+    return f' {caption}ボタン {TAUNT_KEY}'
 
 # ---- failing and waiting ----------------------------------------------------------------------------------
 
@@ -233,25 +268,36 @@ def pump(seconds):
 
 
 def listen_for_notices(on_notice):
-    """Calls on_notice with a notification's name each time one shows, asked straight from the game the
-    moment it shows, with no cache between; returns the connection to the accessibility bus."""
+    """Calls on_notice(words, announced) for each notice: with Qt 6.8 an announcement, its words in the event
+    (announced); before, a notification shown, its name asked straight from the game the moment it shows, with
+    no cache between. Returns the connection to the accessibility bus."""
     import dbus
     import pyatspi
     from dbus.mainloop.glib import DBusGMainLoop
     address = dbus.SessionBus().get_object('org.a11y.Bus', '/org/a11y/bus').GetAddress(dbus_interface='org.a11y.Bus')
     bus = dbus.bus.BusConnection(str(address), mainloop=DBusGMainLoop())
 
-    def on_signal(kind, value, *args, path=None, sender=None):
+    def on_shown(kind, value, *args, path=None, sender=None):
         if kind != 'showing' or value != 1:
             return
         role = bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible', 'GetRole', '', ())
         if int(role) == pyatspi.ROLE_NOTIFICATION:
             on_notice(str(bus.call_blocking(sender, path, 'org.freedesktop.DBus.Properties', 'Get', 'ss',
-                                            ('org.a11y.atspi.Accessible', 'Name'))))
-    bus.add_signal_receiver(on_signal, signal_name='StateChanged', dbus_interface='org.a11y.atspi.Event.Object',
+                                            ('org.a11y.atspi.Accessible', 'Name'))), False)
+
+    def on_announced(kind, politeness, detail, words, *args):
+        on_notice(str(words), True)
+    bus.add_signal_receiver(on_shown, signal_name='StateChanged', dbus_interface='org.a11y.atspi.Event.Object',
                             path_keyword='path', sender_keyword='sender')
+    bus.add_signal_receiver(on_announced, signal_name='Announcement', dbus_interface='org.a11y.atspi.Event.Object')
+    # Qt's bridge sends only the events some client has asked the registry for.
+    pyatspi.Registry.registerEventListener(_ignore, 'object:announcement', 'object:state-changed:showing')
     _kept.append(bus)  # a connection no longer referred to closes, and its signals stop
     return bus
+
+
+def _ignore(event):
+    pass
 
 
 _kept = []
@@ -319,13 +365,6 @@ class Notices:
         if again:
             fail(f'notices said again: {again}')
 
-
-NEXT_START = 'かち0、まけ0。いくぜ！'  # the start after the finisher, which clears the score
-
-
-def round_notice(opponent, mine, score):
-    """A round's notice as the game words it, up to the score; `score` is (wins, losses) after it."""
-    return f'あいて「{opponent}」、じぶん「{PLAYER[mine]}」で{result(opponent, mine)}。かち{score[0]}、まけ{score[1]}'
 
 # ---- Orca -------------------------------------------------------------------------------------------------
 
