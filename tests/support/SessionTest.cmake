@@ -37,7 +37,9 @@ function(torvane_add_session_test)
     else()
         add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
     endif()
-    set(environment TORVANE_FACTS=${TORVANE_FACTS_FILE} ${arg_ENVIRONMENT})
+    # The Python tests import their shared module from tests/support/python.
+    set(environment TORVANE_FACTS=${TORVANE_FACTS_FILE} PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support/python
+        ${arg_ENVIRONMENT})
     if(arg_GAME)
         list(APPEND environment TORVANE_GAME=${game_under_test})
     endif()
