@@ -57,10 +57,11 @@ for key, value in (('remember-numlock-state', 'true'), ('numlock-state', 'false'
     subprocess.run(['gsettings', 'set', 'org.gnome.desktop.peripherals.keyboard', key, value], check=True)
 
 # Orca needs an X display even on Wayland, as a GNOME session has: then mutter runs Xwayland too. mutter
-# runs the command after its options inside the session it makes, which tells where that is.
+# runs the command after its options inside the session it makes, which tells where that is, and ends the
+# session when it ends: it waits for mutter, and ends with it (mutter leaves it running as it is stopped).
 where = os.path.join(HOME, 'session')
 spawn(['mutter', '--headless', '--wayland', '--virtual-monitor', '1024x768', *([] if ORCA else ['--no-x11']),
-       '--', 'sh', '-c', f'echo "$WAYLAND_DISPLAY $DISPLAY" >{where}.part && mv {where}.part {where} && exec sleep 1d'],
+       '--', 'sh', '-c', f'echo "$WAYLAND_DISPLAY $DISPLAY" >{where}.part && mv {where}.part {where} && while kill -0 $PPID; do sleep 1; done'],
       stdout=open(os.path.join(HOME, 'mutter.log'), 'w'), stderr=subprocess.STDOUT)
 wait_for(lambda: os.path.exists(where), 60, 'mutter to start')
 display = open(where).read().split()

@@ -10,24 +10,44 @@ debug log and checks each notice word for word, in order, each said once:
            is Orca's own and the round goes on.
   laptop:  a round with NumLock on and one with it off.
 With --reader-late Orca starts only once the game runs, and a round is played.
+With --japanese (desktop layout) the whole game is played in a Japanese session, Orca speaking through
+espeak-ng's module: each notice the game hands over must reach the module, and every text of the game's
+the module is handed is judged as a Japanese listener hears it; Orca's own words, Japanese too, are noted.
+The notices are then taken from the accessibility bus, since Orca's Japanese words cannot be told from the
+game's in what it says.
 """
 import os
 import sys
 import time
 
+import spoken
 from torvane_session import (FINISHER, NEXT_START, NO_HAND, ROUND, START, TAB, TAUNTS, Orca, X11Keyboard, beating, fail,
                              focus_x11_window, game, guard, quiet_stderr, result, round_notice, spawn,
-                             start_accessibility_bus, taunt_notice, wait_for)
+                             start_accessibility_bus, taunt_notice, wait_for, Notices, listen_for_notices, pump)
 
 KEYBOARD, LAYOUT = sys.argv[1:3]
 LATE = '--reader-late' in sys.argv[3:]
+JAPANESE = '--japanese' in sys.argv[3:]
 HOME = os.environ['HOME']
 GAME_ERR = os.path.join(HOME, 'game.err')
 
 WHERE_AM_I = 96  # keypad Enter, as an evdev code
 
-orca = Orca(HOME, LAYOUT)
+orca = Orca(HOME, LAYOUT, japanese=JAPANESE)
 notices = orca.notices()
+handed = []  # with --japanese: the notices as the game hands them, from the accessibility bus
+
+
+class HeardNotices(Notices):
+    """The game's notices from the accessibility bus, each given a moment to reach the voice, as a player
+    who listens to each before the next key."""
+
+    def _find(self, matches, seconds, what):
+        words = super()._find(matches, seconds, what)
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not any(words in text for text, _ in orca.module_texts()):
+            self.step()
+        return words
 score = [0, 0]  # wins, losses
 
 
@@ -68,6 +88,49 @@ def check_round(hand):
     return opponent
 
 
+def element_texts():
+    """The names and descriptions of the game's elements, as its window hands them to a reader, less the
+    window's Latin title."""
+    import pyatspi
+
+    def walk(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            yield child
+            yield from walk(child)
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+    app = next(a for a in apps if a is not None and a.name == 'Torvane')
+    return {text for node in walk(app) if node.getRole() != pyatspi.ROLE_FRAME
+            for text in (node.name, node.description) if text}
+
+
+def judge_what_the_voice_heard(game_texts):
+    """Each notice reached espeak-ng's module; each of the game's texts in what the module was handed reads as
+    words (the judge of every spoken text); what is left of a text is Orca's own, and only noted."""
+    received = orca.module_texts()
+    missing = sorted({w for w in handed if not any(w in text for text, _ in received)})
+    if missing:
+        fail(f'never reached the voice: {missing}')
+    ours, orcas = set(), {}
+    for text, voice in received:
+        rest = text
+        for known in sorted(game_texts, key=len, reverse=True):
+            if known in rest:
+                ours.add(known)
+                rest = rest.replace(known, ' ')
+        rest = ' '.join(rest.split())
+        if rest:
+            orcas.setdefault(rest, voice)
+    ours = sorted(ours)
+    problems = [(text, p) for text, found in zip(ours, spoken.judge_all(ours)) for p in found]
+    print(f'the voice was handed {len(received)} texts in voices {sorted({v for _, v in received if v})}; '
+          f'{len(ours)} distinct texts of the game\'s in them:', *ours, sep='\n  ')
+    print('Orca\'s own words, not judged:', *(f'{w} ({v})' for w, v in sorted(orcas.items())), sep='\n  ')
+    if problems:
+        fail('not heard as words: ' + '; '.join(f'{t}: {p}' for t, p in problems))
+
+
 def bridge_timeouts():
     """How often Qt's bridge has said it gave up waiting for the reader's verdict on a key."""
     with open(GAME_ERR, errors='replace') as err:
@@ -75,7 +138,11 @@ def bridge_timeouts():
 
 
 def body():
+    global notices
     start_accessibility_bus(reader_on=True)
+    if JAPANESE:
+        listen_for_notices(lambda words, announced: handed.append(words))
+        notices = HeardNotices(lambda: handed, lambda: (pump(0.02), orca.read()))
     keyboard = X11Keyboard(KEYBOARD)
     keyboard.numlock(True)
     if not LATE:
@@ -86,8 +153,9 @@ def body():
     if LATE:
         orca.start()
     # The focus on the start button, as the game opens: from here the keys are the window's.
-    wait_for(lambda: any(w == START for w in notices.said()), 30, 'Orca to read the focused start button',
+    wait_for(lambda: any(START in u for u in orca.utterances), 30, 'Orca to read the focused start button',
              orca.step)
+    texts = element_texts() if JAPANESE else set()
     notices.skip()
 
     if LATE:
@@ -159,6 +227,8 @@ def body():
     noise = [s for s in orca.utterances if 'read only' in s or 'selected' in s]
     if noise:
         fail(f'the score fields are read: {noise}')
+    if JAPANESE:
+        judge_what_the_voice_heard(texts | set(handed))
     with open(GAME_ERR, errors='replace') as err:
         errors = quiet_stderr(err.read())
     if errors:

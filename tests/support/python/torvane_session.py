@@ -6,6 +6,7 @@ A test calls guard() first, which turns a Failure (or a wait that timed out) int
 of what was heard and exit code 1, and ends every process the test started.
 """
 import atexit
+import html
 import importlib.machinery
 import importlib.util
 import json
@@ -380,9 +381,13 @@ def game_words(utterance):
 
 class Orca:
     """Orca in this session, started through its own launcher, with its own preferences, speech to
-    speech-dispatcher's dummy module, and what it says read from its debug log."""
+    speech-dispatcher's dummy module, and what it says read from its debug log. With `japanese`, Orca and its
+    speech server run in a Japanese session and speak through espeak-ng's module, which logs every text it is
+    handed (module_texts)."""
 
-    def __init__(self, home, layout):
+    def __init__(self, home, layout, japanese=False):
+        self.japanese = japanese
+        self.speech_log = os.path.join(home, 'speech-log')
         self.log = os.path.join(home, 'orca-debug.out')
         self.prefs = os.path.join(home, 'orca-prefs')
         self.utterances = []
@@ -396,17 +401,47 @@ class Orca:
             json.dump({'general': chosen, 'pronunciations': {}, 'keybindings': {},
                        'profiles': {'default': dict(chosen, profile=['Default', 'default'])}}, conf)
         # The dummy module speaks nothing, but speech-dispatcher 0.12 loads no module without an audio output.
+        # espeak-ng's module, with Debug 1, logs each text it is handed and the voice it sets for it.
         speech = os.path.join(os.environ['XDG_CONFIG_HOME'], 'speech-dispatcher')
-        os.makedirs(speech, exist_ok=True)
+        os.makedirs(os.path.join(speech, 'modules'), exist_ok=True)
+        os.makedirs(self.speech_log, exist_ok=True)
+        module = 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n' if japanese \
+            else 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
         with open(os.path.join(speech, 'speechd.conf'), 'w') as conf:
-            conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                       'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n')
+            conf.write(f'{module}AudioOutputMethod "alsa"\nAudioALSADevice "null"\nLogDir "{self.speech_log}"\n')
+        with open(os.path.join(speech, 'modules', 'espeak-ng.conf'), 'w') as conf:
+            conf.write('Debug 1\n')
         subprocess.run(['gsettings', 'set', 'org.gnome.desktop.a11y.applications', 'screen-reader-enabled', 'true'],
                        check=True)
 
     def start(self, seconds=120):
-        spawn([sys.executable, os.path.abspath(__file__), 'orca', self.prefs, self.log])
-        wait_for(lambda: 'Screen reader on.' in self.utterances, seconds, 'Orca to start', self.step)
+        env = dict(os.environ, LANG='ja_JP.UTF-8', LANGUAGE='ja') if self.japanese else None
+        spawn([sys.executable, os.path.abspath(__file__), 'orca', self.prefs, self.log], env=env)
+        # The first thing Orca says, in its session's language, is that it is on.
+        wait_for(lambda: self.utterances, seconds, 'Orca to start', self.step)
+
+    def module_texts(self):
+        """(text, voice) for each text espeak-ng's module was handed, as its log has them."""
+        # Spawned by its client, speech-dispatcher has its modules log into the runtime folder instead.
+        lines = []
+        for folder in (self.speech_log, os.path.join(os.environ['XDG_RUNTIME_DIR'], 'speech-dispatcher', 'log')):
+            try:
+                with open(os.path.join(folder, 'espeak-ng.log'), encoding='utf-8', errors='replace') as log:
+                    lines += log.read().splitlines()
+            except FileNotFoundError:
+                pass
+        texts, current = [], None  # the module logs a voice as it changes, after the text it is set for
+        for line in lines:
+            data = re.search(r'Requested data: \|(.*)\|', line)
+            voice = re.search(r'Successfully set voice to "(.*)"', line)
+            if data:
+                text = html.unescape(re.sub(r'<[^>]*>', '', data.group(1)))
+                texts.append([' '.join(text.split()), current])
+            elif voice:
+                current = voice.group(1)
+                if texts:
+                    texts[-1][1] = current
+        return [tuple(t) for t in texts]
 
     def step(self):
         time.sleep(0.02)
