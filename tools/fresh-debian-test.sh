@@ -175,7 +175,9 @@ grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | tail -n 1 | 
 check menu-entry in_root 'entry=$(dpkg -L torvane | grep -m1 "^/usr/share/applications/.*\.desktop$")
     exec=$(sed -n "s/^Exec=//p" "$entry")
     echo "$entry: Exec=$exec"
-    bash /root/torvane/tests/app/window_appears.sh "$exec"'
+    # The caption and size to look for, as the package build wrote them.
+    TORVANE_GAME=$exec TORVANE_FACTS=$(echo /root/torvane/obj-*/generated/facts.sh) \
+        bash /root/torvane/tests/app/window_appears.sh'
 
 check piuparts piuparts_check "$root"/root/torvane_*_"$(dpkg --print-architecture)".deb
 piuparts_verdict

@@ -194,22 +194,26 @@ def body():
         keyboard.keys('0')
         for step in FINISHER:
             notices.expect(step)
-        # NumLock off, keypad 1 is Orca's: it speaks for itself and the round goes on, to stop at keypad 2.
+        # NumLock off, keypad 2 is Orca's (flat review's current character, which always speaks): the round goes
+        # on, to stop at keypad 2 with NumLock on.
         keyboard.keys('.')
         notices.expect(NEXT_START)
         score[:] = [0, 0]
         notices.once()
         keyboard.numlock(False)
-        before, timeouts = len(orca.utterances), bridge_timeouts()
-        keyboard.keys('1')
-        wait_for(lambda: len(orca.utterances) > before, 30, 'Orca to act on keypad 1 with NumLock off', orca.step)
+        before, timeouts, heard = len(orca.utterances), bridge_timeouts(), len(notices.said())
+        keyboard.keys('2')
+        wait_for(lambda: len(orca.utterances) > before, 30, 'Orca to act on keypad 2 with NumLock off', orca.step)
         time.sleep(0.5)  # the rest of what Orca says for itself
         notices.skip()
         if bridge_timeouts() > timeouts:
             # A busy machine kept Orca's verdict past the 100 ms Qt's bridge waits for it, and the bridge handed
             # the key to the game as well, as it should: this run cannot tell whose the key was.
-            print('NumLock off: Qt\'s bridge timed out waiting for Orca, so keypad 1 reached the game too')
+            print('NumLock off: Qt\'s bridge timed out waiting for Orca, so keypad 2 reached the game too')
         else:
+            slipped = [words for words in notices.said()[heard:] if words is not None and ROUND.fullmatch(words)]
+            if slipped:
+                fail(f'keypad 2 with NumLock off reached the game: {slipped}')
             keyboard.numlock(True)
             keyboard.keys('2')
             check_round('2')
