@@ -16,8 +16,10 @@ QAccessibleInterface* create(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<GameWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window); // a bare widget would be a filler
+#if !TORVANE_NOTICES_ANNOUNCED
     if (auto* notice = dynamic_cast<Notice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
+#endif
     return nullptr;
 }
 

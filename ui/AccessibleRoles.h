@@ -4,7 +4,7 @@
 
 namespace torvane::ui {
 
-// The game window is a frame and a Notice a notification; call once, before any is asked for.
+// The game window is a frame and, before Qt 6.8, a Notice a notification; call once, before any is asked for.
 void installAccessibleRoles();
 
 } // namespace torvane::ui

@@ -8,17 +8,6 @@
 
 namespace torvane::ui {
 
-Notice::Notice(QWidget* window)
-    : QWidget(window)
-{
-    // One pixel, so that readers which skip empty objects still take it; it paints nothing and takes no clicks.
-    setGeometry(0, 0, 1, 1);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
-    hide();
-}
-
 #if TORVANE_NOTICES_ANNOUNCED
 
 Notices::Notices(QWidget* window)
@@ -35,6 +24,17 @@ void Notices::say(const QString& text)
 }
 
 #else
+
+Notice::Notice(QWidget* window)
+    : QWidget(window)
+{
+    // One pixel, so that readers which skip empty objects still take it; it paints nothing and takes no clicks.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
+    hide();
+}
 
 Notices::Notices(QWidget* window)
 {

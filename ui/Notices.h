@@ -15,12 +15,14 @@
 
 namespace torvane::ui {
 
-// One notice before Qt 6.8: drawn as nothing; to a screen reader, an object of the notification role named by
-// its text. No Q_OBJECT: it has no signals or slots.
+#if !TORVANE_NOTICES_ANNOUNCED
+// One notice: drawn as nothing; to a screen reader, an object of the notification role named by its text.
+// No Q_OBJECT: it has no signals or slots.
 class Notice : public QWidget {
 public:
     explicit Notice(QWidget* window);
 };
+#endif
 
 // Announced by the window; before Qt 6.8, notices take turns, so the one just shown keeps its text while the
 // next is said: a reader that asks for it a moment late still hears that notice and not the next one.
