@@ -32,10 +32,12 @@ game, floor = startup['game'], startup['floor']
 row('start-up wall, offscreen (ms)', game['median'] * 1e3, floor['median'] * 1e3)
 row('start-up CPU, offscreen (ms, mean)', (game['user'] + game['system']) * 1e3,
     (floor['user'] + floor['system']) * 1e3)
-callgrind = {w: statistics.median(instructions(p) / 1e6 for p in out.glob(f'callgrind-start-{w}-*')) for w in ('game', 'bare')}
+callgrind = {w: statistics.median(instructions(p) / 1e6 for p in out.glob(f'callgrind-start-{w}-*'))
+             for w in ('game', 'bare')}
 row('start-up instructions (M, callgrind)', callgrind['game'], callgrind['bare'], '<= floor',
     callgrind['game'] <= callgrind['bare'])
-rss = {w: statistics.median(int(n) / 1024 for n in (out / f'peak-rss-kib-{w}').read_text().split()) for w in ('game', 'bare')}
+rss = {w: statistics.median(int(n) / 1024 for n in (out / f'peak-rss-kib-{w}').read_text().split())
+       for w in ('game', 'bare')}
 row('start-up peak RSS (MiB)', rss['game'], rss['bare'], '<= floor', rss['game'] <= rss['bare'])
 
 # The roulette: the tick probe's own figures, one JSON object a run.

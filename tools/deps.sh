@@ -22,6 +22,7 @@ case $mode in
     play | bench)
         # The game's build without its tests (the nocheck profile) and the fonts it shows.
         profile=(-P nocheck)
+        # shellcheck disable=SC2016 # the substitution variables, ${shlibs:Depends} and the like, go
         mapfile -t others < <(relations debian/control Depends | grep -v '^\${')
         others+=(ninja-build)
         [ "$mode" = bench ] && others+=(libbenchmark-dev hyperfine time valgrind python3 xvfb xauth)
@@ -37,9 +38,16 @@ case $mode in
         profile=()
         mapfile -t others < <(relations debian/tests/control Depends | grep -Ev '^(torvane|@builddeps@)$')
         others+=(ninja-build git lintian reuse libbenchmark-dev valgrind
-            reprotest disorderfs faketime locales-all diffoscope-minimal)
+            reprotest disorderfs faketime locales-all diffoscope-minimal shellcheck python3-flake8)
         ;;
 esac
+# The C++'s formatter is Debian 12's clang-format 14; a release without it lints without it, and tools/lint.sh
+# says so. A fresh system's apt knows of it only after its first update.
+formatter() {
+    [ "$mode" = test ] && [[ " ${others[*]} " != *" clang-format-14 "* ]] \
+        && apt-cache show clang-format-14 >/dev/null 2>&1 && others+=(clang-format-14)
+}
+formatter || true
 
 others+=(build-essential)
 # dpkg's check reads only the installed packages, in a second where apt's dry run takes several: the
@@ -52,6 +60,7 @@ fi
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
+formatter || true
 install() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "$@" -y -qq --no-install-recommends; }
 install apt-get build-dep "${profile[@]}" ./
 install apt-get satisfy "${others[@]}"

@@ -39,6 +39,7 @@ if ! dpkg-query -W "${host_tools[@]}" >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${host_tools[@]}" >/dev/null
 fi
 # The archive apt already uses, so the chroot sees the same one.
+# shellcheck disable=SC2016 # apt's own placeholders
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | awk '$2 ~ /^(bookworm|trixie)$/ { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
 
@@ -172,6 +173,7 @@ check autopkgtest in_root 'apt-get install -y -qq --no-install-recommends autopk
     autopkgtest /root/torvane_*.changes -- null'
 grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | tail -n 1 | sed 's/^/  autopkgtest: /' || true
 # The entry's name and command as the package installs them, not as this script would guess them.
+# shellcheck disable=SC2016 # expanded inside the system
 check menu-entry in_root 'entry=$(dpkg -L torvane | grep -m1 "^/usr/share/applications/.*\.desktop$")
     exec=$(sed -n "s/^Exec=//p" "$entry")
     echo "$entry: Exec=$exec"

@@ -31,7 +31,8 @@ ROOT = Path(__file__).resolve().parent.parent
 # Colour.h is left out: the rules only copy and compare its named colours, the ui tests check their values.
 # Screen.h (the opening values) is opt-in with --files: each of its mutants rebuilds every test.
 FILES = ["logic/Game.cpp", "logic/Conversions.cpp", "logic/TextProperty.cpp"]
-COPY = ["CMakeLists.txt", "cmake", "logic", "form", "tests/CMakeLists.txt", "tests/support", "tests/logic", "tests/form"]
+COPY = ["CMakeLists.txt", "cmake", "logic", "form", "tests/CMakeLists.txt", "tests/support", "tests/logic",
+        "tests/form"]
 
 COMPARISONS = {
     "==": ["!="],

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds everything and runs every test, then the same tests again under
+# Lints the tree (tools/lint.sh), builds everything and runs every test, then the same tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the rules alone without Qt;
 # then builds the Debian package and checks it, and does the same in a fresh system of the other
 # supported Debian release (Debian 13 on a Debian 12 host, Debian 12 on a Debian 13 one).
@@ -11,6 +11,9 @@ start=$SECONDS
 part() { echo "== time: $1 $((SECONDS - start)) s"; start=$SECONDS; }
 bash tools/deps.sh
 part deps
+# On the checkout only: the package build has neither the linters nor git.
+bash tools/lint.sh
+part lint
 
 jobs=$(nproc)
 # Presets from CMakePresets.json; the logic-only one proves the rules and the form need no Qt:

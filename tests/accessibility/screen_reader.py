@@ -13,9 +13,9 @@ import tempfile
 import time
 
 import torvane_session
-from torvane_session import (FINISHER, NEXT_START, PLAYER, ROUND, START, TAUNT_KEY, TAUNTS, Notices, X11Keyboard, beating,
-                             caption, focus_x11_window, guard, listen_for_notices, pump, quiet_stderr, set_reader_on, spawn,
-                             start_accessibility_bus, wait_for)
+from torvane_session import (FINISHER, NEXT_START, PLAYER, ROUND, START, TAUNT_KEY, TAUNTS, Notices, X11Keyboard,
+                             beating, caption, focus_x11_window, guard, listen_for_notices, pump, quiet_stderr,
+                             set_reader_on, spawn, start_accessibility_bus, wait_for)
 
 KEYBOARD = sys.argv[1]
 LATE = '--reader-late' in sys.argv[2:]
@@ -167,6 +167,7 @@ def finish(summary):
 if LATE:
     finish(f'{len(notices)} notices with the screen reader switched on after the start')
 
+
 # Winning rounds until the taunt button appears: a hand pressed together with the start, before the first
 # 40 ms tick, meets the hand the opponent stopped on last time; where a tick came first, the notice says so.
 def opponent(sentence):
@@ -201,7 +202,8 @@ next_notice()
 # No flood anywhere: a few events for each thing that happens, none from hidden text.
 busiest = max(b - a for a, b in zip(marks, marks[1:]))
 check(busiest <= 25, f'at most 25 events between two notices, not {busiest}')
-check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'], 'no text events from the hidden roulette counter')
+check(not [h for h in heard if h[1].startswith('object:text-changed') and h[3] == 'ルーレット'],
+      'no text events from the hidden roulette counter')
 
 # One way for all: announcements with Qt 6.8, notifications shown before, never both for one notice.
 check(len(set(announcements)) == 1, f'every notice comes the same way: {list(zip(notices, announcements))}')

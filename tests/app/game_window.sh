@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced inside an X server: starts the game and waits until its window can be seen.
 # open_game GAME: the game runs in the background, killed on exit; `info` holds xwininfo's report.
 # The window's caption and size are the build's facts.

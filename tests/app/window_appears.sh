@@ -4,7 +4,8 @@
 #   TORVANE_GAME=<game> TORVANE_FACTS=<facts.sh> window_appears.sh
 set -euo pipefail
 game=${TORVANE_GAME:?the game to start}
-export GAME_WINDOW=$(dirname "$0")/game_window.sh
+GAME_WINDOW=$(dirname "$0")/game_window.sh
+export GAME_WINDOW
 
 bash "$(dirname "$0")/../../tools/x_server.sh" bash -c '
     set -euo pipefail

@@ -8,8 +8,8 @@ client, keys through mutter's remote-desktop input as from a user's keyboard.
     gnome_plays.py --orca            Orca in the session (desktop layout): with NumLock on the keypad plays
                                      and each notice is spoken once; with it off, the keypad stays Orca's
 
-Runs inside a private session bus and HOME (see gnome.sh), the game in $TORVANE_GAME. Exits 77 where mutter or Orca is missing, or
-where mutter offers screen readers no keyboard monitor (before GNOME 48 Orca hears no keys on Wayland).
+Runs inside a private session bus and HOME (see gnome.sh), the game in $TORVANE_GAME. Exits 77 where mutter or Orca is
+missing, or where mutter offers screen readers no keyboard monitor (before GNOME 48 Orca hears no keys on Wayland).
 """
 import os
 import shutil
@@ -18,8 +18,8 @@ import sys
 
 import dbus
 
-from torvane_session import (ROUND, START, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, game, guard, listen_for_notices,
-                             pump, quiet_stderr, spawn, start_accessibility_bus, wait_for)
+from torvane_session import (ROUND, START, TAB, Failure, Notices, Orca, RemoteDesktopKeyboard, caption, fail, game,
+                             guard, listen_for_notices, pump, quiet_stderr, spawn, start_accessibility_bus, wait_for)
 
 ORCA = '--orca' in sys.argv[1:]
 HOME = os.environ['HOME']
@@ -61,7 +61,9 @@ for key, value in (('remember-numlock-state', 'true'), ('numlock-state', 'false'
 # session when it ends: it waits for mutter, and ends with it (mutter leaves it running as it is stopped).
 where = os.path.join(HOME, 'session')
 spawn(['mutter', '--headless', '--wayland', '--virtual-monitor', '1024x768', *([] if ORCA else ['--no-x11']),
-       '--', 'sh', '-c', f'echo "$WAYLAND_DISPLAY $DISPLAY" >{where}.part && mv {where}.part {where} && while kill -0 $PPID; do sleep 1; done'],
+       '--', 'sh', '-c',
+       f'echo "$WAYLAND_DISPLAY $DISPLAY" >{where}.part && mv {where}.part {where}'
+       ' && while kill -0 $PPID; do sleep 1; done'],
       stdout=open(os.path.join(HOME, 'mutter.log'), 'w'), stderr=subprocess.STDOUT)
 wait_for(lambda: os.path.exists(where), 60, 'mutter to start')
 display = open(where).read().split()

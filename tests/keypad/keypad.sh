@@ -60,9 +60,9 @@ run() { "${session[@]}" "${as_user[@]}" "$@"; }
 
 # One keyboard for the whole test, there before the game, as a plugged-in one would be.
 coproc KEYS { run "$keyboard"; }
-pids+=($KEYS_PID)
+pids+=("$KEYS_PID")
 reply() { read -r -t 10 answer <&"${KEYS[0]}" && [ "$answer" = ok ]; }
-send() { echo "$1" >&"${KEYS[1]}" && reply || { echo "the keyboard failed: $1"; exit 1; }; }
+send() { { echo "$1" >&"${KEYS[1]}" && reply; } || { echo "the keyboard failed: $1"; exit 1; }; }
 reply || { echo "the keyboard did not start"; exit 1; }
 
 run "$game" >"$work/game.log" 2>&1 &

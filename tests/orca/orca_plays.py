@@ -48,6 +48,8 @@ class HeardNotices(Notices):
         while time.monotonic() < end and not any(words in text for text, _ in orca.module_texts()):
             self.step()
         return words
+
+
 score = [0, 0]  # wins, losses
 
 

@@ -258,6 +258,7 @@ def set_reader_on(on):
                             'org.freedesktop.DBus.Properties')
     status.Set('org.a11y.Status', 'ScreenReaderEnabled', dbus.Boolean(on))
 
+
 def pump(seconds):
     """Runs the GLib main loop (the accessibility bus's signals) for the given seconds."""
     from gi.repository import GLib
