@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The lint gate, over the files git tracks: the C++'s format (clang-format 14, Debian 12's: another major
+# The lint gate, over the tree's files (committed or not, but not ignored): the C++'s format (clang-format 14, Debian 12's: another major
 # version formats differently, so on a release without it that part is passed over, with a line saying so),
-# shellcheck over the shell scripts, flake8 over the Python (.flake8) and the commit subjects' 72 characters
+# the shell scripts by shellcheck, the Python by flake8 (.flake8) and the commit subjects' 72 characters
 # (as tools/hooks/commit-msg) for the commits after the gate began. Prints each note and fails on any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +10,14 @@ git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "lint: not a git c
 # Older commits keep their longer subjects.
 subjects_since=f8dde0b6eabaf354af2b7c11770f78e508d9ad06
 failed=()
+# The tree's files matching the patterns given (all without one), those deleted but not yet committed left out.
+files() {
+    git ls-files -z --cached --others --exclude-standard -- "$@" | while IFS= read -r -d '' file; do
+        if [ -f "$file" ]; then echo "$file"; fi
+    done
+}
 
-mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
+mapfile -t cxx < <(files '*.cpp' '*.h')
 if command -v clang-format-14 >/dev/null; then
     clang-format-14 --dry-run -Werror "${cxx[@]}" || failed+=(clang-format)
 else
@@ -19,16 +25,16 @@ else
 fi
 
 # The scripts by name or by their first line; a sourced one says its shell in a directive.
-mapfile -t shell < <(git ls-files -z | while IFS= read -r -d '' file; do
+mapfile -t shell < <(files | while IFS= read -r file; do
     case $file in
         *.sh) echo "$file" ;;
-        *) [ -f "$file" ] && head -n 1 "$file" | grep -qE '^#!.*(/|env )(ba)?sh$' && echo "$file" ;;
+        *) if head -n 1 "$file" | grep -qE '^#!.*(/|env )(ba)?sh$'; then echo "$file"; fi ;;
     esac
 done)
 shellcheck "${shell[@]}" || failed+=(shellcheck)
 
 # Debian's python3-flake8, as a module of the system's Python, whichever python3 the PATH finds first.
-mapfile -t python < <(git ls-files '*.py')
+mapfile -t python < <(files '*.py')
 /usr/bin/python3 -m flake8 "${python[@]}" || failed+=(flake8)
 
 export LC_ALL=C.UTF-8
