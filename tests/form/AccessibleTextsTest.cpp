@@ -26,10 +26,11 @@ TEST_P(SpokenNumber, IsReadAsAJapaneseSpeakerSaysIt)
 
 // The places' sound changes (さんびゃく, ろっぴゃく, はっせん) and the ones left unsaid (ひゃく, not いちひゃく).
 INSTANTIATE_TEST_SUITE_P(Numbers, SpokenNumber,
-    testing::Values(Said{"0", "ゼロ"}, Said{"1", "いち"}, Said{"5", "ご"}, Said{"10", "じゅう"},
-        Said{"11", "じゅういち"}, Said{"24", "にじゅうよん"}, Said{"100", "ひゃく"}, Said{"101", "ひゃくいち"},
-        Said{"300", "さんびゃく"}, Said{"600", "ろっぴゃく"}, Said{"800", "はっぴゃく"}, Said{"1000", "せん"},
-        Said{"3000", "さんぜん"}, Said{"8000", "はっせん"}, Said{"10000", "いちまん"}, Said{"10000000", "いっせんまん"},
+    testing::Values(Said{"0", "ゼロ"}, Said{"1", "いち"}, Said{"5", "ご"}, Said{"9", "きゅう"}, Said{"10", "じゅう"},
+        Said{"11", "じゅういち"}, Said{"24", "にじゅうよん"}, Said{"99", "きゅうじゅうきゅう"}, Said{"100", "ひゃく"},
+        Said{"101", "ひゃくいち"}, Said{"300", "さんびゃく"}, Said{"600", "ろっぴゃく"}, Said{"800", "はっぴゃく"},
+        Said{"1000", "せん"}, Said{"3000", "さんぜん"}, Said{"8000", "はっせん"}, Said{"10000", "いちまん"},
+        Said{"10000000", "いっせんまん"},
         Said{"12345678", "いっせんにひゃくさんじゅうよんまんごせんろっぴゃくななじゅうはち"}, Said{"007", "なな"},
         // Beyond what the game can count, or not a number: handed on as written.
         Said{"123456789", "123456789"}, Said{"1.5", "1.5"}, Said{"", ""}));

@@ -66,7 +66,7 @@ TEST_F(Announcements, AHandBeforeTheFirstTickNamesNoOpponentHandAndNoResult)
     EXPECT_EQ(click(Button::ぐう), "あいてなし じぶんぐうで しょうぶなし かちゼロ まけゼロ");
 }
 
-TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaption)
+TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsAgainOrChangesCaption)
 {
     for (int i = 0; i < 4; ++i)
         d.playRound(3, 1); // four losses
@@ -78,12 +78,20 @@ TEST_F(Announcements, TheTauntButtonIsSaidWithItsKeyWhenItAppearsOrChangesCaptio
     d.click(Button::やるぜ);
     rouletteTo(1);
     EXPECT_EQ(click(Button::ぐう), "あいてぐー じぶんぐうで あいこ かちゼロ まけご") << "still showing, same caption";
+    d.click(Button::やるぜ);
+    rouletteTo(2);
+    EXPECT_EQ(click(Button::ぐう), "あいてちょき じぶんぐうで かち かちいち まけご") << "back to four behind: gone";
+    d.click(Button::やるぜ);
+    rouletteTo(3);
+    EXPECT_EQ(click(Button::ぐう),
+        "あいてぱー じぶんぐうで まけ かちいち まけろく むかつくぜころすボタン テンキーの 0でもころすぜ")
+        << "five behind again: back, with the caption it had";
     for (int i = 0; i < 9; ++i)
         d.playRound(2, 1);
     d.click(Button::やるぜ);
     rouletteTo(2);
     EXPECT_EQ(click(Button::ぐう),
-        "あいてちょき じぶんぐうで かち かちじゅう まけご よわっちいころすボタン テンキーの 0でもころすぜ");
+        "あいてちょき じぶんぐうで かち かちじゅういち まけろく よわっちいころすボタン テンキーの 0でもころすぜ");
 }
 
 TEST_F(Announcements, EveryFinisherStepThatShowsSomethingIsSaidAndTheNextStartClearsTheScore)
