@@ -42,10 +42,12 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-def main():
-    width, height, at = load(sys.argv[1])
-    ok = True
-    for check in sys.argv[2:]:
+def judge(path, checks):
+    """For each check NAME:LEFT,TOP,RIGHT,BOTTOM:RRGGBB, a line with its figures; and whether every face is
+    the one wanted and every caption reads on it."""
+    width, height, at = load(path)
+    ok, lines = True, []
+    for check in checks:
         name, box, wanted = check.split(':')
         left, top, right, bottom = map(int, box.split(','))
         wanted = tuple(int(wanted[i:i + 2], 16) for i in (0, 2, 4))
@@ -54,8 +56,14 @@ def main():
         core = max((at(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)),
                    key=lambda c: sum(abs(a - b) for a, b in zip(c, face)))
         ratio = contrast(face, core)
-        print('%s: face #%02x%02x%02x, caption #%02x%02x%02x, contrast %.2f : 1' % (name, *face, *core, ratio))
+        lines.append('%s: face #%02x%02x%02x, caption #%02x%02x%02x, contrast %.2f : 1' % (name, *face, *core, ratio))
         ok = ok and face == wanted and ratio >= READABLE
+    return ok, lines
+
+
+def main():
+    ok, lines = judge(sys.argv[1], sys.argv[2:])
+    print(*lines, sep='\n')
     return 0 if ok else 1
 
 

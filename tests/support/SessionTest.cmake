@@ -7,51 +7,68 @@ if(TORVANE_GAME)
 else()
     set(game_under_test $<TARGET_FILE:torvane>)
 endif()
+# Debian's own Python, which has the packages the sessions import (pytest, dbus, gi, pyatspi), whatever
+# other Python comes first in PATH.
+find_program(TORVANE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # Everything the session tests run besides the game: the autopkgtest builds this target alone.
 add_custom_target(torvane_session_tests)
 add_dependencies(torvane_session_tests torvane_facts)
 
-# torvane_uses_x_server(<test>...): the tests start an X server of their own.
+# torvane_uses_x_server(<test>...): the tests start an X server through tools/x_server.sh.
 function(torvane_uses_x_server)
     # One at a time: xvfb-run looks for a free display number and then starts the server on it,
     # so two starting together can pick the same number.
     set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK xvfb)
 endfunction()
 
-# torvane_add_session_test(NAME <area.what_must_hold> COMMAND <command>...
-#                          [GAME] [X11] [TIMEOUT <seconds>] [ENVIRONMENT <NAME=value>...] [USES <target>...])
-# torvane_add_session_test(NAME <area.what_must_hold> SKIP <why>)
-# The command finds the facts file (caption, client size, application id, version, release date as
-# NAME='value' lines) in TORVANE_FACTS and, with GAME, the game under test in TORVANE_GAME; it exits
-# with 77 to say it was skipped. X11: it starts an X server. USES: the targets it runs, which the
-# torvane_session_tests target then builds. SKIP: a placeholder that says why the test cannot be
-# built here, and is skipped.
+# torvane_add_session_test(NAME <area.what_must_hold> FILE <test_file.py>
+#                          [DESKTOP x11|sway|gnome...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
+#                          [LOCALE <locale>] [UNPRIVILEGED] [TIMEOUT <seconds>])
+# One CTest test runs the pytest file through the session harness (tests/support/python/torvane_harness),
+# whose fixtures give each case what the declaration names: the display (a case asking for `desktop` runs on
+# each one named, X11 unless any is), the accessibility bus and a reader, the input method (each one named),
+# the session's locale, and the game under test. Sessions with sway or an input method run as an
+# unprivileged user when CTest runs as root: those programs refuse root. A case skips, naming the Debian
+# package, where a piece is missing; a file whose cases all skip is skipped (77).
 function(torvane_add_session_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "GAME;X11" "NAME;TIMEOUT;SKIP" "COMMAND;ENVIRONMENT;USES")
-    if(NOT arg_NAME OR (NOT arg_COMMAND AND NOT DEFINED arg_SKIP) OR arg_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "torvane_add_session_test: NAME and COMMAND or SKIP, not ${arg_UNPARSED_ARGUMENTS}")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "UNPRIVILEGED" "NAME;FILE;READER;LOCALE;TIMEOUT"
+        "DESKTOP;INPUT_METHOD")
+    if(NOT arg_NAME OR NOT arg_FILE OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "torvane_add_session_test: NAME and FILE, not ${arg_UNPARSED_ARGUMENTS}")
     endif()
-    if(DEFINED arg_SKIP)
-        add_test(NAME ${arg_NAME} COMMAND sh -c "echo \"$0: skipped\"; exit 77" "${arg_SKIP}")
-    else()
-        add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+    if(NOT arg_READER)
+        set(arg_READER none)
     endif()
-    # The Python tests import their shared module from tests/support/python.
+    # The sanitizer has the game's own code to watch, not a reader's or an input method's: those sessions,
+    # the longest, run in the default preset only.
+    if(TORVANE_SANITIZE AND (arg_READER STREQUAL "orca" OR arg_INPUT_METHOD))
+        return()
+    endif()
+    add_test(NAME ${arg_NAME}
+        COMMAND ${TORVANE_PYTHON3} -m torvane_harness ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FILE})
+    list(JOIN arg_DESKTOP " " desktops)
+    list(JOIN arg_INPUT_METHOD " " input_methods)
     set(environment TORVANE_FACTS=${TORVANE_FACTS_FILE} PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support/python
-        ${arg_ENVIRONMENT})
-    if(arg_GAME)
-        list(APPEND environment TORVANE_GAME=${game_under_test})
+        PYTHONDONTWRITEBYTECODE=1 TORVANE_GAME=${game_under_test} "TORVANE_DESKTOPS=${desktops}"
+        TORVANE_READER=${arg_READER} "TORVANE_INPUT_METHODS=${input_methods}")
+    if(arg_LOCALE)
+        list(APPEND environment TORVANE_LOCALE=${arg_LOCALE})
     endif()
+    if(arg_UNPRIVILEGED OR "sway" IN_LIST arg_DESKTOP OR arg_INPUT_METHOD)
+        list(APPEND environment TORVANE_UNPRIVILEGED=1)
+    endif()
+    # The keyboards the display takes; where one was not built, its cases skip saying what builds it.
+    foreach(keyboard "X11;torvane_x11_keyboard" "WAYLAND;torvane_virtual_keyboard")
+        list(POP_FRONT keyboard variable target)
+        if(TARGET ${target})
+            list(APPEND environment TORVANE_${variable}_KEYBOARD=$<TARGET_FILE:${target}>)
+            add_dependencies(torvane_session_tests ${target})
+        endif()
+    endforeach()
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 120)
     endif()
     set_tests_properties(${arg_NAME} PROPERTIES
         LABELS session SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${environment}")
-    if(arg_X11)
-        torvane_uses_x_server(${arg_NAME})
-    endif()
-    if(arg_USES)
-        add_dependencies(torvane_session_tests ${arg_USES})
-    endif()
 endfunction()

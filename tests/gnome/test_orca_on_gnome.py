@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+"""Orca in a GNOME session on Wayland (desktop layout): with NumLock on the keypad plays and each notice is
+spoken once; with it off, the keypad stays Orca's. Skipped where mutter offers screen readers no keyboard
+monitor (before GNOME 48 Orca hears no keys on Wayland)."""
+import time
+
+import pytest
+
+from torvane_harness.keyboard import TAB
+from torvane_harness.waiting import wait_for
+from torvane_harness.words import ROUND, START
+
+
+def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, orca, keyboard, game):
+    if not desktop.offers_keyboard_monitor():
+        pytest.skip('this mutter offers screen readers no keyboard monitor: GNOME 48 (Debian 13) has one')
+    orca.start()
+    notices = orca.notices()
+    game.start()
+    desktop.take_keyboard(keyboard, lambda seconds: time.sleep(seconds))
+    wait_for(lambda: 'ぐう' in notices.said(), 30, 'Orca to read the focused button', orca.step)
+    notices.skip()
+    desktop.numlock(keyboard, True, orca.step)
+    keyboard.keys('.')
+    notices.expect(START)
+    keyboard.keys('2')
+    assert ROUND.fullmatch(notices.next(matches=ROUND.fullmatch)).group(2) == 'ちょき'
+    # NumLock off, keypad 1 is Orca's (flat review): it speaks for itself and the round goes on, to stop at
+    # keypad 2 with NumLock on.
+    keyboard.keys('.')
+    notices.expect(START)
+    desktop.numlock(keyboard, False, orca.step)
+    before = len(orca.utterances)
+    keyboard.keys('1')
+    wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to act on keypad 1 with NumLock off', orca.step)
+    time.sleep(0.5)  # the rest of what Orca says for itself
+    notices.skip()
+    desktop.numlock(keyboard, True, orca.step)
+    keyboard.keys('2')
+    said = notices.next(matches=ROUND.fullmatch)
+    assert ROUND.fullmatch(said).group(2) == 'ちょき', f'keypad 1 with NumLock off reached the game: {said}'
+    # A key Orca speaks, then nothing more than checked: each notice said once.
+    before = len(orca.utterances)
+    keyboard.code(TAB)
+    wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to read the next button', orca.step)
+    notices.once()
+    assert game.errors() == ''

@@ -1,0 +1,179 @@
+# SPDX-License-Identifier: MIT
+"""A blind player's game under the real Orca, keys from the keypad as from hardware: what Orca says is read
+from its debug log, each notice word for word, in order, each said once."""
+import time
+
+import pytest
+import spoken
+
+from torvane_harness.accessibility import descendants
+from torvane_harness.keyboard import KEYPAD_ENTER, TAB
+from torvane_harness.notices import Notices
+from torvane_harness.player import Player
+from torvane_harness.waiting import wait_for
+from torvane_harness.words import ROUND, START
+
+
+def opened(orca, keyboard, game, late=False, **reader):
+    """NumLock on, Orca started before the game (or after it), and the focus on the start button as the game
+    opens, read by Orca: from here the keys are the window's."""
+    keyboard.numlock(True)
+    if not late:
+        orca.start(**reader)
+    game.start()
+    if late:
+        orca.start(**reader)
+    wait_for(lambda: any(START in u for u in orca.utterances), 30, 'Orca to read the focused start button', orca.step)
+
+
+def each_notice_said_once(orca, keyboard, notices, game):
+    """A key Orca speaks, then nothing more than checked: each notice said once, the score fields not read,
+    and the game wrote nothing."""
+    keyboard.numlock(False)
+    before = len(orca.utterances)
+    keyboard.code(TAB)
+    wait_for(lambda: len(orca.utterances) > before + 1, 10, 'Orca to read the next button', orca.step)
+    notices.once()
+    assert not [s for s in orca.utterances if 'read only' in s or 'selected' in s], 'the score fields are read'
+    assert game.errors() == ''
+    print(orca.report())
+
+
+def test_desktop_layout_plays_a_whole_game(orca, keyboard, game):
+    opened(orca, keyboard, game)
+    notices = orca.notices()
+    notices.skip()
+    player = Player(keyboard, notices)
+    player.play_a_whole_game()
+    # NumLock off, keypad 2 is Orca's (flat review's current character, which always speaks): the round goes on,
+    # to stop at keypad 2 with NumLock on.
+    keyboard.numlock(False)
+    before, timeouts, heard = len(orca.utterances), bridge_timeouts(game), len(notices.said())
+    keyboard.keys('2')
+    wait_for(lambda: len(orca.utterances) > before, 30, 'Orca to act on keypad 2 with NumLock off', orca.step)
+    time.sleep(0.5)  # the rest of what Orca says for itself
+    notices.skip()
+    if bridge_timeouts(game) > timeouts:
+        # A busy machine kept Orca's verdict past the 100 ms Qt's bridge waits for it, and the bridge handed the
+        # key to the game as well, as it should: this run cannot tell whose the key was.
+        print('NumLock off: Qt\'s bridge timed out waiting for Orca, so keypad 2 reached the game too')
+    else:
+        slipped = [words for words in notices.said()[heard:] if words is not None and ROUND.fullmatch(words)]
+        assert not slipped, 'keypad 2 with NumLock off reached the game'
+        keyboard.numlock(True)
+        keyboard.keys('2')
+        player.check_round('2')
+    each_notice_said_once(orca, keyboard, notices, game)
+
+
+def test_laptop_layout_plays_with_numlock_on_and_off(orca, keyboard, game):
+    opened(orca, keyboard, game, layout='laptop')
+    notices = orca.notices()
+    notices.skip()
+    player = Player(keyboard, notices)
+    for numlock in (True, False):
+        keyboard.numlock(numlock)
+        player.play_round('2')
+    each_notice_said_once(orca, keyboard, notices, game)
+
+
+def test_started_after_the_game_hears_a_round(orca, keyboard, game):
+    """Qt's bridge puts its key filter back in front as a reader that starts later registers its listeners."""
+    opened(orca, keyboard, game, late=True)
+    notices = orca.notices()
+    notices.skip()
+    # Orca 48, just started, passes over what the window says while it sets up its scripts for it: ask Orca
+    # where the focus is (keypad Enter, Orca's own key) until it answers, as a player would wait to hear Orca is
+    # there. NumLock off: with it on, Orca 48 leaves the keypad to the window.
+    keyboard.numlock(False)
+
+    def answered():
+        heard = len(notices.said())
+        keyboard.code(KEYPAD_ENTER)
+        end = time.monotonic() + 0.5
+        while time.monotonic() < end and not any(notices.said()[heard:]):
+            orca.step()
+        return any(notices.said()[heard:])
+    wait_for(answered, 20, 'Orca to say where the focus is', lambda: None)
+    keyboard.numlock(True)
+    notices.skip()
+    Player(keyboard, notices).play_round('2')
+    each_notice_said_once(orca, keyboard, notices, game)
+
+
+def test_japanese_voice_reads_every_text_of_a_game(orca, accessibility, keyboard, game):
+    """The whole game in a Japanese session, Orca speaking through espeak-ng's module: each notice the game hands
+    over reaches the module, and every text of the game's the module is handed reads as words to a Japanese
+    listener; Orca's own words, Japanese too, are only noted. The notices come from the accessibility bus, since
+    Orca's Japanese words cannot be told from the game's in what it says."""
+    handed = []
+    accessibility.listen_for_notices(lambda words, announced: handed.append(words))
+    opened(orca, keyboard, game, japanese=True)
+    texts = element_texts(accessibility)
+    notices = HeardNotices(orca, lambda: handed, lambda: (accessibility.pump(0.02), orca.read()))
+    notices.skip()
+    player = Player(keyboard, notices)
+    player.play_a_whole_game()
+    each_notice_said_once(orca, keyboard, notices, game)
+    voice_heard_words(orca, texts | set(handed), handed)
+
+
+class HeardNotices(Notices):
+    """The game's notices from the accessibility bus, each given a moment to reach the voice, as a player who
+    listens to each before the next key."""
+
+    def __init__(self, orca, said, step):
+        super().__init__(said, step)
+        self.orca = orca
+
+    def _find(self, matches, seconds, what):
+        words = super()._find(matches, seconds, what)
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not any(words in text for text, _ in self.orca.module_texts()):
+            self.step()
+        return words
+
+
+def element_texts(accessibility):
+    """The names and descriptions of the game's elements, as its window hands them to a reader, less the
+    window's Latin title."""
+    import pyatspi
+    return {text for node in descendants(accessibility.application()) if node.getRole() != pyatspi.ROLE_FRAME
+            for text in (node.name, node.description) if text}
+
+
+def voice_heard_words(orca, game_texts, handed):
+    """Each notice reached espeak-ng's module; each of the game's texts in what the module was handed reads as
+    words (the judge of every spoken text); what is left of a text is Orca's own, and only noted."""
+    received = orca.module_texts()
+    missing = sorted({w for w in handed if not any(w in text for text, _ in received)})
+    assert not missing, 'never reached the voice'
+    ours, orcas = set(), {}
+    for text, voice in received:
+        rest = text
+        for known in sorted(game_texts, key=len, reverse=True):
+            if known in rest:
+                ours.add(known)
+                rest = rest.replace(known, ' ')
+        rest = ' '.join(rest.split())
+        if rest:
+            orcas.setdefault(rest, voice)
+    ours = sorted(ours)
+    problems = [(text, p) for text, found in zip(ours, spoken.judge_all(ours)) for p in found]
+    print(f'the voice was handed {len(received)} texts in voices {sorted({v for _, v in received if v})}; '
+          f'{len(ours)} distinct texts of the game\'s in them:', *ours, sep='\n  ')
+    print('Orca\'s own words, not judged:', *(f'{w} ({v})' for w, v in sorted(orcas.items())), sep='\n  ')
+    assert not problems, 'not heard as words'
+
+
+def bridge_timeouts(game):
+    """How often Qt's bridge has said it gave up waiting for the reader's verdict on a key."""
+    return sum(line.startswith('QSpiApplication::keyEventError ') for line in game.output().splitlines())
+
+
+@pytest.fixture(autouse=True)
+def _orca_said_on_failure(request, orca):
+    yield
+    report = getattr(request.node, 'report_call', None)
+    if report is not None and report.failed:
+        print(orca.report())

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: MIT
+"""The game under test ($TORVANE_GAME), started in the session on its display, its window awaited through
+the build's facts (the caption), its output kept as game.log among the artefacts."""
+import os
+
+from .waiting import wait_for
+
+
+def quiet_stderr(text):
+    """A game's stderr less what Qt's accessibility bridge says of the reader, which is no fault of the game's:
+    - the bridge waits only 100 ms for the reader's verdict on a key, and says so when a busy machine makes it
+      wait longer; it then hands the key on to the game as if the reader had left it;
+    - Qt 6.8's bridge names each event a reader subscribes to that it has none of (Orca 48's Window:Destroy)."""
+    return ''.join(line for line in text.splitlines(keepends=True)
+                   if not line.startswith(('QSpiApplication::keyEventError ',
+                                           'qt.accessibility.atspi: Subscription string not handled')))
+
+
+class Game:
+    def __init__(self, session, display):
+        self.session, self.display = session, display
+        self.process = None
+        self.window = None  # what the display says of the window once it shows
+        self._log = None
+
+    def start(self, command=None, env=None, seconds=60):
+        """The game (or the command that starts it, as a menu entry's) on the session's display; returns once
+        its window shows and has the input focus."""
+        self._log = self.session.log('game.log')
+        platform = {'QT_QPA_PLATFORM': self.display.qt_platform}
+        self.process = self.session.spawn(command or [os.environ['TORVANE_GAME']], stdout=self._log,
+                                          stderr=self._log, env=dict(platform, **(env or {})))
+
+        def shown():
+            assert self.process.poll() is None or command, \
+                f'the game exited with {self.process.returncode} before its window showed: {self.output()}'
+            self.window = self.display.window()
+            return self.window is not None
+        wait_for(shown, seconds, 'the game\'s window to show')
+        self.display.focus()
+        return self
+
+    def output(self):
+        """What the game wrote so far."""
+        self._log.flush()
+        with open(self._log.name, errors='replace') as log:
+            return log.read()
+
+    def errors(self):
+        """What the game wrote that is no one else's doing: a game writes nothing."""
+        return quiet_stderr(self.output())
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(10)

@@ -1,0 +1,125 @@
+# SPDX-License-Identifier: MIT
+"""The fixtures a session test asks for by name. What the test file was declared with (its CMake declaration
+puts it in the environment) decides what they give:
+  TORVANE_DESKTOPS       x11, sway, gnome (several: each test that asks for `desktop` runs on each)
+  TORVANE_READER         none, bus (the accessibility bus, a screen reader said to be on), orca
+  TORVANE_INPUT_METHODS  fcitx5, ibus (each test that asks for `input_method` runs with each)
+  TORVANE_LOCALE         the session's locale, C.UTF-8 unless set
+"""
+import os
+import tempfile
+
+import pytest
+
+from .accessibility import AccessibilityBus
+from .displays import DESKTOPS
+from .game import Game
+from .input_method import INPUT_METHODS
+from .keyboard import Keyboard
+from .orca import Orca
+from .session import Session
+
+
+def _declared(name):
+    return [word for word in os.environ.get(name, '').replace(';', ' ').split() if word]
+
+
+def _reader():
+    return os.environ.get('TORVANE_READER', 'none')
+
+
+def pytest_generate_tests(metafunc):
+    for fixture, variable in (('desktop', 'TORVANE_DESKTOPS'), ('input_method', 'TORVANE_INPUT_METHODS')):
+        if fixture in metafunc.fixturenames:
+            metafunc.parametrize(fixture, _declared(variable) or ['x11'] if fixture == 'desktop'
+                                 else _declared(variable), indirect=True)
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    outcome = yield
+    report = outcome.get_result()
+    setattr(item, f'report_{report.when}', report)
+
+
+def pytest_runtest_logreport(report):
+    """The runner learns each case's outcome from the file it names."""
+    where = os.environ.get('TORVANE_OUTCOME')
+    if where and (report.when == 'call' or report.outcome != 'passed'):
+        with open(where, 'a') as outcome:
+            print(report.outcome, file=outcome)
+
+
+@pytest.fixture
+def artefacts():
+    """The folder this case's logs, screenshot and Orca's debug log go to; kept when the case fails."""
+    folder = os.environ.get('TORVANE_CASE_ARTEFACTS') or tempfile.mkdtemp(prefix='torvane-artefacts-')
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+@pytest.fixture
+def session(request, artefacts):
+    """A private HOME, XDG folders and runtime folder, the declared locale, and a session bus where anything
+    of the session needs one; every process it started ends with the test."""
+    made = Session(artefacts, os.environ.get('TORVANE_LOCALE', 'C.UTF-8'))
+    old = dict(os.environ)
+    if _reader() != 'none' or 'gnome' in _declared('TORVANE_DESKTOPS') or _declared('TORVANE_INPUT_METHODS'):
+        made.start_bus()
+    yield made
+    report = getattr(request.node, 'report_call', None)
+    display = getattr(made, 'display', None)
+    if report is not None and report.failed and display is not None:
+        try:
+            display.shot(os.path.join(artefacts, 'screen.' + ('xwd' if display.kind == 'x11' else 'png')))
+        except Exception as error:  # the screenshot is a help, not the verdict
+            print(f'no screenshot: {error}')
+    made.stop()
+    os.environ.clear()
+    os.environ.update(old)
+
+
+@pytest.fixture
+def accessibility(session):
+    """The accessibility bus, with a screen reader said to be on (READER bus or orca)."""
+    if _reader() == 'none' and 'gnome' not in _declared('TORVANE_DESKTOPS'):
+        pytest.fail('the accessibility bus asked for by a test declared READER none', pytrace=False)
+    return AccessibilityBus(session, reader_on=True)
+
+
+@pytest.fixture
+def desktop(request, session):
+    """The display the case runs on, started; GNOME's with the accessibility bus up before it, as its session
+    has, and Xwayland with it where Orca runs."""
+    kind = request.param
+    if kind == 'gnome':
+        request.getfixturevalue('accessibility')
+        display = DESKTOPS[kind](session, x11=_reader() == 'orca')
+    else:
+        display = DESKTOPS[kind](session)
+    session.display = display
+    return display
+
+
+@pytest.fixture
+def keyboard(session, desktop):
+    """The display's keyboard, there before the game, as a plugged-in one would be."""
+    return Keyboard(session, desktop.kind)
+
+
+@pytest.fixture
+def orca(session, desktop, accessibility):
+    """Orca, set up but not started: the test starts it when a player would (`orca.start(...)`)."""
+    return Orca(session)
+
+
+@pytest.fixture
+def input_method(request, session, desktop):
+    """The input-method daemon, started on the display before the game."""
+    return INPUT_METHODS[request.param](session)
+
+
+@pytest.fixture
+def game(session, desktop):
+    """The game under test, started by `game.start()` once the test has what it needs around it."""
+    return Game(session, desktop)
