@@ -157,10 +157,7 @@ if [ "$mode" = test ]; then
 fi
 
 # The tree's files as they are now, committed or not, but not ignored; no git in the system.
-mkdir "$root/root/torvane"
-(cd "$repo" && git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
-    if [ -e "$file" ]; then printf '%s\0' "$file"; fi
-done | tar --null -T - -cf -) | tar -C "$root/root/torvane" -xf -
+bash "$repo/tools/copy-tree.sh" "$root/root/torvane"
 echo "building $(git -C "$repo" rev-parse --short HEAD)$(git -C "$repo" diff --quiet HEAD || echo ' with changes')"
 step build-dep in_root 'cd /root/torvane && apt-get update -qq && apt-get build-dep -y --no-install-recommends ./'
 step dpkg-buildpackage in_root 'cd /root/torvane && dpkg-buildpackage -us -uc'

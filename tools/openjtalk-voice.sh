@@ -41,8 +41,8 @@ if [ -z "$made" ]; then
 fi
 
 # The game's texts come from its Qt-free form, built on its own.
-rm -rf "$root/root/torvane" && mkdir -p "$root/root/torvane"
-git ls-files -co --exclude-standard | tar -cf - -T - | tar -xf - -C "$root/root/torvane"
+rm -rf "$root/root/torvane"
+bash tools/copy-tree.sh "$root/root/torvane"
 in_root cmake -S /root/torvane -B /root/torvane/build -G Ninja -DTORVANE_LOGIC_ONLY=ON -DBUILD_TESTING=ON >/dev/null
 in_root cmake --build /root/torvane/build --target torvane_spoken_texts >/dev/null
 

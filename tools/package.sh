@@ -12,11 +12,7 @@ git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
 
 version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -SVersion)
 rm -rf "$out"
-mkdir -p "$out/torvane-$version"
-# Files deleted but not yet committed stay out.
-(cd "$repo" && git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
-    if [ -e "$file" ]; then printf '%s\0' "$file"; fi
-done | tar --null -T - -cf -) | tar -C "$out/torvane-$version" -xf -
+bash "$repo/tools/copy-tree.sh" "$out/torvane-$version"
 echo "building torvane $version in $out"
 # A compiler cache may serve the build, but its base_dir would write relative paths into the debug information.
 (cd "$out/torvane-$version" && env -u CCACHE_BASEDIR dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 \
