@@ -21,12 +21,36 @@ bash "$repo/tests/packaging/lintian.sh" "$out"/*.changes
 # a machine with more than two. The rebuild leaves out the tests, which do not go into the package, and
 # the compiler cache, which would hand back the first build's objects.
 echo "== the same bytes from a build that varies"
+# A variation this system cannot run is left out, with its cause: domain_host needs the user namespace of
+# `unshare -r`, which a chroot refuses, and fileordering a disorderfs mount, which needs /dev/fuse.
+variations=+all,-user_group
+unable=()
+if ! cause=$(unshare -r --uts true 2>&1); then
+    variations+=,-domain_host
+    unable+=("domain_host (unshare -r: ${cause##*: })")
+fi
+mkdir -p "$work/fuse/tree" "$work/fuse/mount"
+if cause=$(disorderfs -q "$work/fuse/tree" "$work/fuse/mount" 2>&1); then
+    fusermount -u "$work/fuse/mount"
+else
+    variations+=,-fileordering
+    unable+=("fileordering (disorderfs: ${cause//$'\n'/ })")
+fi
+if [ ${#unable[@]} -gt 0 ]; then
+    joined=$(printf '; %s' "${unable[@]}")
+    echo "reprotest leaves out what this system cannot run: ${joined:2}"
+fi
 # reprotest keeps a build's artefacts in source-root/ (a build may put them in the folder above).
 mkdir -p "$work/first/source-root"
 cp "$out"/*.deb "$work/first/source-root"
-(cd "$out" && env -u CMAKE_CXX_COMPILER_LAUNCHER DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
-    reprotest --variations=+all,-user_group --control-build "$work/first" torvane_*.dsc >"$work/reprotest.log" 2>&1) \
-    || { tail -60 "$work/reprotest.log"; exit 1; }
+if ! (cd "$out" && env -u CMAKE_CXX_COMPILER_LAUNCHER DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
+    reprotest --variations="$variations" --control-build "$work/first" torvane_*.dsc >"$work/reprotest.log" 2>&1); then
+    tail -n 60 "$work/reprotest.log"
+    # The end of the log is reprotest's own traceback; the build's or a variation's complaint comes before it.
+    echo "reprotest failed; the errors it logged:"
+    grep -E -i -m 20 'error|fail|denied|not permitted|no such' "$work/reprotest.log" | grep -v '^  File ' || true
+    exit 1
+fi
 tail -n 3 "$work/reprotest.log"
 
 echo "== the package's contents"
