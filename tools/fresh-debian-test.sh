@@ -6,8 +6,8 @@
 #   fresh-debian-test.sh --package [bookworm|trixie] [folder]
 #     the way Debian builds: a minimal system gets only build-essential and the Build-Depends, builds the
 #     tree's files (committed or not, but not ignored) with dpkg-buildpackage and its tests, holds them to
-#     that release's lintian, installs the .deb with apt, runs the autopkgtest against it and starts the
-#     game from its menu entry; then piuparts installs, removes and purges it in another minimal system;
+#     that release's lintian, installs the .deb with apt, runs the autopkgtest against it (which starts the
+#     game from its menu entry among its session tests); then piuparts installs, removes and purges it in another minimal system;
 #   fresh-debian-test.sh --piuparts [bookworm|trixie] package.deb...
 #     only that piuparts check, of packages built elsewhere for that release.
 # The release defaults to the host's. The minimal system is mmdebstrap's minbase, made once into
@@ -169,14 +169,6 @@ step install in_root 'apt-get install -y --no-install-recommends /root/torvane_*
 check autopkgtest in_root 'apt-get install -y -qq --no-install-recommends autopkgtest >/dev/null
     autopkgtest /root/torvane_*.changes -- null'
 grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$log/autopkgtest.log" | tail -n 1 | sed 's/^/  autopkgtest: /' || true
-# The entry's name and command as the package installs them, not as this script would guess them.
-# shellcheck disable=SC2016 # expanded inside the system
-check menu-entry in_root 'entry=$(dpkg -L torvane | grep -m1 "^/usr/share/applications/.*\.desktop$")
-    exec=$(sed -n "s/^Exec=//p" "$entry")
-    echo "$entry: Exec=$exec"
-    # The caption and size to look for, as the package build wrote them.
-    TORVANE_GAME=$exec TORVANE_FACTS=$(echo /root/torvane/obj-*/generated/facts.sh) \
-        bash /root/torvane/tests/app/window_appears.sh'
 
 check piuparts piuparts_check "$root"/root/torvane_*_"$(dpkg --print-architecture)".deb
 piuparts_verdict
