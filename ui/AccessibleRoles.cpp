@@ -11,16 +11,12 @@ namespace torvane::ui {
 
 namespace {
 
-// Neither class has a meta-object of its own, so they are told apart by type, not by class name.
+// The window has no meta-object of its own, so it is told apart by type, not by class name.
 QAccessibleInterface* create(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<GameWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window); // a bare widget would be a filler
-#if !TORVANE_NOTICES_ANNOUNCED
-    if (auto* notice = dynamic_cast<Notice*>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-#endif
-    return nullptr;
+    return Notices::accessibleFor(object);
 }
 
 } // namespace

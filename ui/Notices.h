@@ -2,44 +2,36 @@
 // Torvane — the window's spoken notices: a screen reader voices each as it appears, wherever the focus is.
 #pragma once
 
-#include <QWidget>
-#include <QtGlobal>
+#include <QString>
 
-#include <array>
-#include <cstddef>
+#include <memory>
 
-// Qt 6.8 hands a reader an announcement, which it says as it is; before, a notice was an object of the
-// notification role shown, which readers say after their word for the role (通知, which espeak-ng's
-// Japanese voice spells). Chosen here alone, by the Qt the game is built with.
-#define TORVANE_NOTICES_ANNOUNCED (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+class QAccessibleInterface;
+class QObject;
+class QWidget;
 
 namespace torvane::ui {
 
-#if !TORVANE_NOTICES_ANNOUNCED
-// One notice: drawn as nothing; to a screen reader, an object of the notification role named by its text.
-// No Q_OBJECT: it has no signals or slots.
-class Notice : public QWidget {
-public:
-    explicit Notice(QWidget* window);
-};
-#endif
-
-// Announced by the window; before Qt 6.8, notices take turns, so the one just shown keeps its text while the
-// next is said: a reader that asks for it a moment late still hears that notice and not the next one.
+// How a notice reaches a reader depends on the Qt the game is built with, and ui/CMakeLists.txt picks the
+// one file that says how: from Qt 6.8 the window hands a reader an announcement, which it says as it is
+// (NoticesAnnounced.cpp); before, a notice is an object of the notification role shown, which readers say
+// after their word for the role (NoticesNotified.cpp).
 class Notices {
 public:
     explicit Notices(QWidget* window);
+    ~Notices();
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
 
     // Empty says nothing.
     void say(const QString& text);
 
+    // What a reader is given for `object` if it is one of the notices' own widgets; null otherwise.
+    static QAccessibleInterface* accessibleFor(QObject* object);
+
 private:
-#if TORVANE_NOTICES_ANNOUNCED
-    QWidget* m_window; // announces
-#else
-    std::array<Notice*, 3> m_notices{}; // owned by the window
-    std::size_t m_current = 0;
-#endif
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 };
 
 } // namespace torvane::ui

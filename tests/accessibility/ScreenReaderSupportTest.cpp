@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
-#include "Notices.h"
-#include "ShownGame.h"
+#include "Heard.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -19,57 +15,7 @@
 namespace torvane::test {
 namespace {
 
-using namespace Qt::StringLiterals;
-
 using E = form::Element;
-
-struct Event {
-    QObject* object;
-    QAccessible::Event type;
-    QString message; // an announcement's words
-};
-
-// What would reach the platform's bridge: installed before the game's filter, which hands on to it.
-class Bridge {
-protected:
-    Bridge()
-    {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        s_events = &m_events;
-        m_previous = QAccessible::installUpdateHandler(&record);
-    }
-    ~Bridge()
-    {
-        QAccessible::installUpdateHandler(m_previous);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-
-    static void record(QAccessibleEvent* event)
-    {
-        QString message;
-#if TORVANE_NOTICES_ANNOUNCED
-        if (event->type() == QAccessible::Announcement)
-            message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-#endif
-        s_events->push_back({event->object(), event->type(), message});
-    }
-    static inline std::vector<Event>* s_events = nullptr;
-    std::vector<Event> m_events;
-    QAccessible::UpdateHandler m_previous = nullptr;
-};
-
-class Heard : public Bridge, public ShownGame {
-protected:
-    std::vector<Event> eventsOf(E element) const
-    {
-        std::vector<Event> found;
-        for (const Event& e : m_events) {
-            if (e.object == m_window.widget(element))
-                found.push_back(e);
-        }
-        return found;
-    }
-};
 
 TEST_F(Heard, TheHiddenRouletteCounterIsSilentWhileItCounts)
 {
@@ -114,60 +60,6 @@ TEST_F(Heard, TheRouletteIsHeldBackAndItsNetChangeReportedOnce)
     for (E shown : {E::Left2, E::Right1, E::Win})
         EXPECT_TRUE(m_window.widget(shown)->isVisible()) << form::row(shown).name;
 }
-
-#if TORVANE_NOTICES_ANNOUNCED
-// Each notice is one announcement of its words by the window, and nothing of the notification role shows.
-TEST_F(Heard, EachNoticeIsAnnouncedOnceByTheWindow)
-{
-    m_runtime.click(E::やるぜ);
-    rouletteTo(2);
-    m_runtime.click(E::ぐう);
-    m_runtime.click(E::やるぜ);
-    std::vector<QString> announced;
-    for (const Event& e : m_events) {
-        if (e.type == QAccessible::Announcement) {
-            EXPECT_EQ(e.object, &m_window) << e.message.toStdString();
-            announced.push_back(e.message);
-        }
-        auto* widget = qobject_cast<QWidget*>(e.object);
-        QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-        EXPECT_FALSE(face && face->role() == QAccessible::Notification) << widget->objectName().toStdString();
-    }
-    EXPECT_EQ(announced,
-        (std::vector<QString>{u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s}));
-}
-#else
-// Each notice keeps its words while the next shows, so a reader asking late still gets them.
-TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
-{
-    const QString words[] = {u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s};
-    std::vector<QWidget*> shown; // the notification shown after each event
-    auto said = [&] {
-        for (QObject* child : m_window.children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-            if (face && face->role() == QAccessible::Notification && widget->isVisible())
-                shown.push_back(widget);
-        }
-        const std::size_t n = shown.size();
-        ASSERT_GE(n, 1u);
-        EXPECT_EQ(shown[n - 1]->accessibleName(), words[n - 1]) << "notice " << n - 1 << " is said";
-        if (n > 1) {
-            EXPECT_NE(shown[n - 2], shown[n - 1]) << "notice " << n - 2 << " gives way to another";
-            EXPECT_EQ(shown[n - 2]->accessibleName(), words[n - 2]) << "notice " << n - 2 << " keeps its words";
-        }
-    };
-    m_runtime.click(E::やるぜ);
-    said();
-    rouletteTo(2);
-    m_runtime.click(E::ぐう);
-    said();
-    m_runtime.click(E::やるぜ);
-    said();
-    ASSERT_EQ(shown.size(), 3u) << "one notice shows at a time";
-    EXPECT_NE(shown[2], shown[0]) << "three notices take turns";
-}
-#endif
 
 // A picture under another, as the round-start card under the title card, is there but not showing.
 TEST_F(Heard, CoveredPicturesAreOffscreen)
