@@ -45,10 +45,11 @@ mkdir -p "$work/first/source-root"
 cp "$out"/*.deb "$work/first/source-root"
 if ! (cd "$out" && env -u CMAKE_CXX_COMPILER_LAUNCHER DEB_BUILD_OPTIONS=nocheck CCACHE_DISABLE=1 \
     reprotest --variations="$variations" --control-build "$work/first" torvane_*.dsc >"$work/reprotest.log" 2>&1); then
-    tail -n 60 "$work/reprotest.log"
-    # The end of the log is reprotest's own traceback; the build's or a variation's complaint comes before it.
-    echo "reprotest failed; the errors it logged:"
-    grep -E -i -m 20 'error|fail|denied|not permitted|no such' "$work/reprotest.log" | grep -v '^  File ' || true
+    # A failing command ends the log with reprotest's traceback and the whole build script, "… failed with
+    # status 1"; the cause (the build's or a variation's complaint) is logged before them.
+    sed '/^Traceback/,$d' "$work/reprotest.log" | tail -n 40
+    cp "$work/reprotest.log" "$out/"
+    echo "reprotest failed: the above is the end of its log before any traceback; all of it is in $out/reprotest.log"
     exit 1
 fi
 tail -n 3 "$work/reprotest.log"
