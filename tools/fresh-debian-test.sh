@@ -152,6 +152,8 @@ if [ "$mode" = test ]; then
     # Its Debian stage would make a chroot inside this one to prove what the run outside already proves.
     step test.sh in_root 'git clone -q /root/torvane.bundle /root/torvane && cd /root/torvane &&
         TORVANE_NO_CHROOT=1 bash tools/test.sh'
+    # The times of its parts and what the lint gate and reprotest passed over, which its log keeps only on failure.
+    grep -E '^(== time:|lint: |reprotest leaves out)' "$log/test.sh.log" | sed 's/^/  /' || true
     verdict "tools/test.sh passed in a fresh Debian $release"
     exit 0
 fi
