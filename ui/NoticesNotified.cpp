@@ -15,26 +15,68 @@ namespace torvane::ui {
 
 namespace {
 
-// One notice: drawn as nothing; to a screen reader, an object of the notification role named by its text.
+// One pixel, so that readers which skip empty objects still take it; it paints nothing and takes no clicks.
+void makeInvisibleToTheEye(QWidget* widget)
+{
+    widget->setGeometry(0, 0, 1, 1);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+}
+
+// A notice's words: to a screen reader, a text named by them. The widget itself stays hidden and is said to be
+// in view while its notice is, so a notice coming into view is one event and not two.
 // No Q_OBJECT: it has no signals or slots.
-class Notice : public QWidget {
+class NoticeWords : public QWidget {
 public:
-    explicit Notice(QWidget* window)
-        : QWidget(window)
+    explicit NoticeWords(QWidget* notice)
+        : QWidget(notice)
     {
-        // One pixel, so that readers which skip empty objects still take it; it paints nothing and takes no clicks.
-        setGeometry(0, 0, 1, 1);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
+        makeInvisibleToTheEye(this);
         setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
         hide();
     }
 };
 
+class NoticeWordsAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeWordsAccessible(NoticeWords* words)
+        : QAccessibleWidget(words, QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const bool hidden = !widget()->parentWidget()->isVisible();
+        state.invisible = hidden;
+        state.offscreen = hidden;
+        return state;
+    }
+};
+
+// One notice: an object of the notification role that holds its words, itself unnamed. Orca 43 puts on the
+// braille line the texts inside a notification, less any its name already holds, and speaks its name before
+// them: named by its words too, it would leave the braille line blank or say them twice.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget* window)
+        : QWidget(window)
+        , m_words(new NoticeWords(this))
+    {
+        makeInvisibleToTheEye(this);
+        hide();
+    }
+
+    void setWords(const QString& words) { m_words->setAccessibleName(words); }
+
+private:
+    NoticeWords* m_words; // owned as a child
+};
+
 } // namespace
 
-// Notices take turns, so the one just shown keeps its text while the next is said: a reader that asks for it
-// a moment late still hears that notice and not the next one.
+// Notices take turns and each stays in view until its turn comes again, so a reader that comes to one a
+// moment late, when the next has come, still finds its words in view.
 struct Notices::Parts {
     std::array<Notice*, 3> notices{}; // owned by the window
     std::size_t current = 0;
@@ -54,17 +96,20 @@ void Notices::say(const QString& text)
     if (text.isEmpty())
         return;
     Parts& p = *m_parts;
-    p.notices[p.current]->hide();
     p.current = (p.current + 1) % p.notices.size();
     Notice* notice = p.notices[p.current];
-    notice->setAccessibleName(text);
+    notice->hide(); // the oldest, said three notices ago
+    notice->setWords(text);
     notice->show(); // the moment readers voice it
 }
 
 QAccessibleInterface* Notices::accessibleFor(QObject* object)
 {
-    auto* notice = dynamic_cast<Notice*>(object);
-    return notice == nullptr ? nullptr : new QAccessibleWidget(notice, QAccessible::Notification);
+    if (auto* notice = dynamic_cast<Notice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    if (auto* words = dynamic_cast<NoticeWords*>(object))
+        return new NoticeWordsAccessible(words);
+    return nullptr;
 }
 
 } // namespace torvane::ui

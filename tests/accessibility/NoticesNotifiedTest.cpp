@@ -18,24 +18,38 @@ using namespace Qt::StringLiterals;
 
 using E = form::Element;
 
-// Each notice keeps its words while the next shows, so a reader asking late still gets them.
-TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
+// Its words, where a reader finds them: the one text a notification holds, in view.
+QString wordsIn(QAccessibleInterface* notice)
 {
-    const QString words[] = {u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s};
-    std::vector<QWidget*> shown; // the notification shown after each event
+    if (notice->childCount() != 1 || notice->child(0)->role() != QAccessible::StaticText)
+        return u"(not one text)"_s;
+    QAccessibleInterface* text = notice->child(0);
+    return text->state().invisible || text->state().offscreen ? u"(out of view)"_s : text->text(QAccessible::Name);
+}
+
+// A notice is an unnamed notification holding one text named by its words (Orca 43 brailles the texts in a
+// notification, less what its name holds, and speaks the name too). Each stays in view with its words while the
+// next two are said, so a reader that comes to it late still finds them; the text itself comes and goes with
+// its notification and says nothing of it, so a notice coming into view stays one event.
+TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
+{
+    const QString words[] = {u"いくぜ"_s, u"あいてちょき じぶんぐうで かち かちいち まけゼロ"_s, u"いくぜ"_s,
+        u"あいてぱー じぶんちょきで かち かちに まけゼロ"_s};
+    std::vector<QAccessibleInterface*> shown; // each notification as it came into view
     auto said = [&] {
-        for (QObject* child : m_window.children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-            if (face && face->role() == QAccessible::Notification && widget->isVisible())
-                shown.push_back(widget);
+        shown.clear();
+        for (const Event& e : m_events) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(e.object);
+            if (face && face->role() == QAccessible::Notification && e.type == QAccessible::ObjectShow)
+                shown.push_back(face);
+            if (face && face->role() == QAccessible::StaticText && face->parent()->role() == QAccessible::Notification)
+                EXPECT_EQ(e.type, QAccessible::NameChanged) << "an event of a notice's text of its own";
         }
         const std::size_t n = shown.size();
         ASSERT_GE(n, 1u);
-        EXPECT_EQ(shown[n - 1]->accessibleName(), words[n - 1]) << "notice " << n - 1 << " is said";
-        if (n > 1) {
-            EXPECT_NE(shown[n - 2], shown[n - 1]) << "notice " << n - 2 << " gives way to another";
-            EXPECT_EQ(shown[n - 2]->accessibleName(), words[n - 2]) << "notice " << n - 2 << " keeps its words";
+        for (std::size_t i = n > 3 ? n - 3 : 0; i < n; ++i) {
+            EXPECT_EQ(wordsIn(shown[i]), words[i]) << "notice " << i << " after " << n;
+            EXPECT_EQ(shown[i]->text(QAccessible::Name), QString()) << "notice " << i;
         }
     };
     m_runtime.click(E::やるぜ);
@@ -45,8 +59,11 @@ TEST_F(Heard, NoticesTakeTurnsAndKeepTheirWords)
     said();
     m_runtime.click(E::やるぜ);
     said();
-    ASSERT_EQ(shown.size(), 3u) << "one notice shows at a time";
-    EXPECT_NE(shown[2], shown[0]) << "three notices take turns";
+    rouletteTo(3);
+    m_runtime.click(E::ちょき);
+    said();
+    ASSERT_EQ(shown.size(), 4u) << "one notification comes into view for each notice";
+    EXPECT_EQ(shown[3], shown[0]) << "three notices take turns";
 }
 
 } // namespace

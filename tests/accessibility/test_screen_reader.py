@@ -68,7 +68,7 @@ def play_until_the_taunt(keyboard, heard, said):
 
 def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     import pyatspi
-    from torvane_harness.accessibility import descendants, showing
+    from torvane_harness.accessibility import descendants, showing, words_of
     game.start()
     wait_for(lambda: accessibility.application() is not None, 30, 'the game on the accessibility bus')
 
@@ -86,8 +86,10 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     assert showing(accessibility.find(image, 'タイトル')), 'the title card shows'
     assert not showing(accessibility.find(image, START)), 'the round-start card under the title card does not show'
     assert not showing(accessibility.find(button, 'とどめのボタン')), 'the hidden taunt button does not show'
-    unnamed = [a.getRoleName() for a in descendants(window) if not a.name]
+    notifications = [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION]
+    unnamed = [a.getRoleName() for a in descendants(window) if not a.name and a.getRole() != pyatspi.ROLE_NOTIFICATION]
     assert not unnamed, 'every element is named'
+    assert all(words_of(a) for a in notifications), 'a notification holds one text, named, and is itself unnamed'
 
     # One round, with the roulette left running for a second: the bus stays quiet meanwhile.
     keyboard.keys('.')
@@ -104,8 +106,8 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
 
     said = play_until_the_taunt(keyboard, heard, said)
     if not heard.announced[-1]:
-        assert accessibility.find(pyatspi.ROLE_NOTIFICATION, said) is not None, \
-            'the notice is a notification named by what it says'
+        assert [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION and words_of(a) == said], \
+            'the notice is a notification holding a text named by what it says'
     taunt = next((t for t in TAUNTS if f' {t}ボタン {TAUNT_KEY}' in said), None)
     assert taunt is not None, f'the taunt caption: {said}'
     assert accessibility.find(button, taunt) is not None and showing(accessibility.find(button, taunt)), \

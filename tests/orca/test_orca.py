@@ -15,14 +15,14 @@ from torvane_harness.words import ROUND, START
 
 
 def opened(orca, keyboard, game, late=False, **reader):
-    """NumLock on, Orca started before the game (or after it), and the focus on the start button as the game
-    opens, read by Orca: from here the keys are the window's."""
+    """NumLock on, Orca started with braille on before the game (or after it), and the focus on the start button
+    as the game opens, read by Orca: from here the keys are the window's."""
     keyboard.numlock(True)
     if not late:
-        orca.start(**reader)
+        orca.start(braille=True, **reader)
     game.start()
     if late:
-        orca.start(**reader)
+        orca.start(braille=True, **reader)
     wait_for(lambda: any(START in u for u in orca.utterances), 30, 'Orca to read the focused start button', orca.step)
 
 
@@ -34,9 +34,21 @@ def each_notice_said_once(orca, keyboard, notices, game):
     keyboard.code(TAB)
     wait_for(lambda: len(orca.utterances) > before + 1, 10, 'Orca to read the next button', orca.step)
     notices.once()
+    each_notice_on_the_braille_line(orca, notices)
     assert not [s for s in orca.utterances if 'read only' in s or 'selected' in s], 'the score fields are read'
     assert game.errors() == ''
     print(orca.report())
+
+
+def each_notice_on_the_braille_line(orca, notices):
+    """Each notice heard was written on the braille line too, word for word and in the order heard (Orca flashes
+    it, then puts the focus back), and no line was left blank. No braille display is needed: Orca logs each line
+    it lays out."""
+    orca.read()
+    lines = iter(orca.braille)
+    missing = [words for words in notices.heard if words not in lines]  # each found after the one before
+    assert not missing, f'notices not on the braille line, from the first missing on: {missing}'
+    assert '' not in orca.braille, 'a braille line left blank'
 
 
 def test_desktop_layout_plays_a_whole_game(orca, keyboard, game):

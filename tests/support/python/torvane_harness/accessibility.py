@@ -51,8 +51,8 @@ class AccessibilityBus:
 
     def listen_for_notices(self, on_notice):
         """Calls on_notice(words, announced) for each notice: with Qt 6.8 an announcement, its words in the event
-        (announced); before, a notification shown, its name asked straight from the game the moment it shows, with
-        no cache between. Returns the connection to the accessibility bus."""
+        (announced); before, a notification shown, the name of the text it holds asked straight from the game the
+        moment it shows, with no cache between. Returns the connection to the accessibility bus."""
         import dbus
         import pyatspi
         from dbus.mainloop.glib import DBusGMainLoop
@@ -65,7 +65,8 @@ class AccessibilityBus:
                 return
             role = bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible', 'GetRole', '', ())
             if int(role) == pyatspi.ROLE_NOTIFICATION:
-                on_notice(str(bus.call_blocking(sender, path, 'org.freedesktop.DBus.Properties', 'Get', 'ss',
+                _, text = bus.call_blocking(sender, path, 'org.a11y.atspi.Accessible', 'GetChildAtIndex', 'i', (0,))
+                on_notice(str(bus.call_blocking(sender, text, 'org.freedesktop.DBus.Properties', 'Get', 'ss',
                                                 ('org.a11y.atspi.Accessible', 'Name'))), False)
 
         def on_announced(kind, politeness, detail, words, *args):
@@ -85,6 +86,16 @@ def descendants(node):
         child = node.getChildAtIndex(i)
         yield child
         yield from descendants(child)
+
+
+def words_of(notification):
+    """A notification's words: the name of the one text it holds, or None. Orca 43 brailles the texts inside a
+    notification, less any its own name holds, so the words stand there and the notification is unnamed."""
+    import pyatspi
+    texts = list(descendants(notification))
+    if len(texts) != 1 or texts[0].getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) or notification.name:
+        return None
+    return texts[0].name
 
 
 def showing(accessible):

@@ -125,7 +125,7 @@ class Orca:
         return Notices(lambda: [game_words(u) for u in self.utterances], self.step)
 
     def report(self):
-        return '\n  '.join(['Orca said:', *self.utterances])
+        return '\n  '.join(['Orca said:', *self.utterances, 'Orca wrote on the braille line:', *self.braille])
 
 
 def _run(prefs, log):
