@@ -1,30 +1,58 @@
 # SPDX-License-Identifier: MIT
 """A Japanese input method in the session, as nearly every Japanese desktop runs one: fcitx5 + mozc or
 ibus + mozc. mozc refuses to run as root, so these sessions run as an unprivileged user (the runner sees to
-it). The daemon starts on the session's display before the game; `env` is what the game needs to reach it;
-`switch_on` turns mozc on in the window that has the focus, and `state` says what is on."""
+it). The daemon starts on the session's display before the game, set up to switch mozc on in every input
+context (hiragana, mozc's own start); `env` is what the game needs to reach it, `switch_on` makes sure mozc is
+on where the focus is, and `state` says what is on: (on, the input method's name)."""
 import glob
 import os
 import textwrap
+import time
 
 import pytest
 
 from .waiting import need, wait_for
 
 
-class Fcitx5:
-    name = 'fcitx5'
-    env = {'QT_IM_MODULE': 'fcitx', 'XMODIFIERS': '@im=fcitx'}
+class InputMethod:
+    name = ''
+    env = {}
+    packages = {}  # program or file → the Debian package that brings it
 
     def __init__(self, session):
         self.session = session
-        fcitx5 = need('fcitx5', 'fcitx5')
-        if not os.path.exists('/usr/share/fcitx5/addon/mozc.conf'):
-            pytest.skip('fcitx5 has no mozc: install fcitx5-mozc')
-        _qt6_plugin('fcitx5', 'fcitx5-frontend-qt6')
-        folder = os.path.join(session.env['XDG_CONFIG_HOME'], 'fcitx5')
+        for what, package in self.packages.items():
+            if os.path.isabs(what):
+                if not glob.glob(what):
+                    pytest.skip(f'{what} is missing: install {package}')
+            else:
+                need(what, package)
+        self.set_up()
+        wait_for(self.started, 30, f'{self.name} to start (see {self.name}.log)')
+
+    def switch_on(self):
+        def on():
+            self.turn_on()
+            return self.state()[0]
+        try:
+            wait_for(on, 10, f'{self.name} to switch mozc on', lambda: time.sleep(0.2))
+        except pytest.fail.Exception:
+            pytest.fail(f'{self.name} did not switch mozc on: it says {self.state()[1]!r}', pytrace=False)
+
+
+class Fcitx5(InputMethod):
+    name = 'fcitx5'
+    env = {'QT_IM_MODULE': 'fcitx', 'XMODIFIERS': '@im=fcitx'}
+    packages = {'fcitx5': 'fcitx5', '/usr/share/fcitx5/addon/mozc.conf': 'fcitx5-mozc',
+                '/usr/lib/*/qt6/plugins/platforminputcontexts/libfcitx5platforminputcontextplugin.so':
+                'fcitx5-frontend-qt6'}
+
+    _field = None
+
+    def set_up(self):
+        folder = os.path.join(self.session.env['XDG_CONFIG_HOME'], 'fcitx5')
         os.makedirs(folder, exist_ok=True)
-        # One group, the keyboard and mozc, mozc the one switched to.
+        # One group, the keyboard and mozc; every new input context starts with mozc on.
         with open(os.path.join(folder, 'profile'), 'w') as profile:
             profile.write(textwrap.dedent('''\
                 [Groups/0]
@@ -43,48 +71,65 @@ class Fcitx5:
                 [GroupOrder]
                 0=Default
                 '''))
-        session.spawn([fcitx5, '--disable', 'notificationitem,kimpanel,classicui'], log='fcitx5')
-        wait_for(lambda: self._remote().returncode == 0, 30, 'fcitx5 to start (see fcitx5.log)')
+        with open(os.path.join(folder, 'config'), 'w') as config:
+            config.write('[Behavior]\nActiveByDefault=True\n')
+        self.session.spawn(['fcitx5', '--disable', 'notificationitem,kimpanel,classicui'], log='fcitx5')
 
     def _remote(self, *arguments):
         return self.session.run(['fcitx5-remote', *arguments])
 
-    def switch_on(self):
-        """mozc, switched on, in the focused window's input context."""
-        self._remote('-s', 'mozc')
+    def started(self):
+        return self._remote().returncode == 0
+
+    def turn_on(self):
+        # The game's window takes the focus in its own time: the field takes it back.
+        if self._field is not None:
+            self._field.FocusIn()
         self._remote('-o')
-        wait_for(lambda: self.state() == (True, 'mozc'), 10, 'fcitx5 to switch mozc on')
+        self._remote('-s', 'mozc')
+
+    def focus_a_text_field(self):
+        """An input context opened and focused as a text field's, over the bus interface fcitx5's toolkit
+        plugins use, kept open with the test."""
+        import dbus
+        bus = dbus.SessionBus()
+        portal = dbus.Interface(bus.get_object('org.fcitx.Fcitx5', '/org/freedesktop/portal/inputmethod'),
+                                'org.fcitx.Fcitx.InputMethod1')
+        # The focus group of the X display's windows, where there is one.
+        display = 'x11:' + self.session.env['DISPLAY'] if 'DISPLAY' in self.session.env else ''
+        path, _ = portal.CreateInputContext([('program', 'torvane-test'), ('display', display)])
+        self._field = dbus.Interface(bus.get_object('org.fcitx.Fcitx5', path), 'org.fcitx.Fcitx.InputContext1')
+        self._field.SetCapability(dbus.UInt64(0))
+        self._field.FocusIn()
 
     def state(self):
-        """(on, the input method's name)."""
-        return self._remote().stdout.strip() == '2', self._remote('-n').stdout.strip()
+        state, name = self._remote().stdout.strip(), self._remote('-n').stdout.strip()
+        return state == '2' and name == 'mozc', f'{name} ({state})'
 
 
-class Ibus:
+class Ibus(InputMethod):
     name = 'ibus'
     env = {'QT_IM_MODULE': 'ibus', 'XMODIFIERS': '@im=ibus'}
+    packages = {'ibus-daemon': 'ibus', '/usr/lib/ibus-mozc/ibus-engine-mozc': 'ibus-mozc'}
 
-    def __init__(self, session):
-        self.session = session
-        daemon = need('ibus-daemon', 'ibus')
-        need('/usr/lib/ibus-mozc/ibus-engine-mozc', 'ibus-mozc')
-        session.gsettings('org.freedesktop.ibus.general', 'preload-engines', "['mozc-jp']")
-        session.spawn([daemon, '--replace', '--xim', '--panel=disable'], log='ibus')
-        wait_for(lambda: self.session.run(['ibus', 'engine']).returncode == 0, 30, 'ibus to start (see ibus.log)')
+    def set_up(self):
+        self.session.gsettings('org.freedesktop.ibus.general', 'preload-engines', "['mozc-jp']")
+        self.session.spawn(['ibus-daemon', '--replace', '--xim', '--panel=disable'], log='ibus')
 
-    def switch_on(self):
-        """mozc as the engine, which ibus-mozc starts in hiragana."""
+    def focus_a_text_field(self):
+        pass  # the engine is the same in every input context
+
+    def started(self):
+        # The engine is one for every window (ibus's default): set, it is on wherever the focus goes.
+        self.turn_on()
+        return self.state()[0]
+
+    def turn_on(self):
         self.session.run(['ibus', 'engine', 'mozc-jp'])
-        wait_for(lambda: self.state() == (True, 'mozc-jp'), 10, 'ibus to switch mozc on')
 
     def state(self):
-        engine = self.session.run(['ibus', 'engine'])
-        return engine.returncode == 0, engine.stdout.strip()
-
-
-def _qt6_plugin(name, package):
-    if not glob.glob(f'/usr/lib/*/qt6/plugins/platforminputcontexts/lib{name}platforminputcontextplugin.so'):
-        pytest.skip(f'Qt 6 has no {name} input-method plugin: install {package}')
+        engine = self.session.run(['ibus', 'engine']).stdout.strip()
+        return engine == 'mozc-jp', engine
 
 
 INPUT_METHODS = {'fcitx5': Fcitx5, 'ibus': Ibus}

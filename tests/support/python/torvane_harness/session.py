@@ -2,8 +2,11 @@
 """A session of its own: a private HOME and XDG folders, the session's locale, the processes it runs (each
 logging into the artefacts folder, all ended with the test, last started first), and its session bus."""
 import os
+import shutil
+import signal
 import subprocess
 import tempfile
+import time
 
 from .waiting import need, wait_for
 
@@ -64,6 +67,8 @@ class Session:
         assert result.returncode == 0, result.stderr
 
     def stop(self):
+        """Ends what the session started, then what those started in turn and left running (services a bus
+        started, mozc's server), known by the session's HOME in their environment."""
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -73,6 +78,26 @@ class Session:
                     process.kill()
                     process.wait()
         self.processes.clear()
+        for pid in self._left_running():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        # They may write as they end: the folder goes once they have.
+        end = time.monotonic() + 5
+        while any(self._left_running()) and time.monotonic() < end:
+            time.sleep(0.05)
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def _left_running(self):
+        mark = f'HOME={self.home}'.encode()
+        for entry in os.listdir('/proc'):
+            try:
+                with open(f'/proc/{entry}/environ', 'rb') as environ:
+                    if mark in environ.read().split(b'\0'):
+                        yield int(entry)
+            except (OSError, ValueError):
+                pass
 
 
 def _user():
