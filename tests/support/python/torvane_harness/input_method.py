@@ -113,6 +113,22 @@ class Ibus(InputMethod):
     packages = {'ibus-daemon': 'ibus', '/usr/lib/ibus-mozc/ibus-engine-mozc': 'ibus-mozc'}
 
     def set_up(self):
+        # ibus-mozc starts each input context in direct input, the keys passing through, unless its own
+        # settings say to start in hiragana, as a Japanese player has it.
+        folder = os.path.join(self.session.env['XDG_CONFIG_HOME'], 'mozc')
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, 'ibus_config.textproto'), 'w') as config:
+            config.write(textwrap.dedent('''\
+                engines {
+                  name: "mozc-jp"
+                  longname: "Mozc"
+                  layout: "default"
+                  layout_variant: ""
+                  layout_option: ""
+                  rank: 80
+                }
+                active_on_launch: True
+                '''))
         self.session.gsettings('org.freedesktop.ibus.general', 'preload-engines', "['mozc-jp']")
         self.session.spawn(['ibus-daemon', '--replace', '--xim', '--panel=disable'], log='ibus')
 
