@@ -79,7 +79,10 @@ class Fcitx5(InputMethod):
         return self.session.run(['fcitx5-remote', *arguments])
 
     def started(self):
-        return self._remote().returncode == 0
+        # Asked before fcitx5 holds its name, fcitx5-remote has the bus start a second one, which lacks the
+        # session's display, in its place.
+        import dbus
+        return dbus.SessionBus().name_has_owner('org.fcitx.Fcitx5') and self._remote().returncode == 0
 
     def turn_on(self):
         # The game's window takes the focus in its own time: the field takes it back.
