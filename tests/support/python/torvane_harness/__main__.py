@@ -24,14 +24,15 @@ PYTEST = [sys.executable, '-m', 'pytest', '-p', 'torvane_harness.plugin', '-p', 
 
 
 def unprivileged(test_file, folder):
-    """As root, the run again as nobody, with a game and keyboards it can read wherever the build lies."""
+    """As root, the run again as nobody, with copies of the game, the keyboards and the facts file that it can
+    read wherever the build lies (a package unpacked in a private folder, say)."""
     user = pwd.getpwnam('nobody')
     # Xvfb makes its socket folder only as root.
     os.makedirs('/tmp/.X11-unix', mode=0o1777, exist_ok=True)
     copies = tempfile.mkdtemp(prefix='torvane-programs-')
     os.chmod(copies, 0o755)
     env = dict(os.environ)
-    for variable in ('TORVANE_GAME', 'TORVANE_X11_KEYBOARD', 'TORVANE_WAYLAND_KEYBOARD'):
+    for variable in ('TORVANE_GAME', 'TORVANE_X11_KEYBOARD', 'TORVANE_WAYLAND_KEYBOARD', 'TORVANE_FACTS'):
         if os.path.exists(env.get(variable, '')):
             env[variable] = shutil.copy(env[variable], os.path.join(copies, variable.lower()))
     os.chown(folder, user.pw_uid, user.pw_gid)
