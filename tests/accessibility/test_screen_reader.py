@@ -8,7 +8,8 @@ import pytest
 from torvane_harness.facts import caption
 from torvane_harness.notices import Notices
 from torvane_harness.waiting import wait_for
-from torvane_harness.words import FINISHER, NEXT_START, PLAYER, ROUND, START, TAUNT_KEY, TAUNTS, beating
+from torvane_harness.words import (FINISHER, LOSSES, NEXT_START, PLAYER, PRONOUN, ROUND, START, TAUNT_BUTTON,
+                                   TAUNT_KEY, TAUNTS, TITLE, WINS, beating)
 
 
 class Listener:
@@ -79,13 +80,13 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     window = app.getChildAtIndex(0)
     assert (window.getRole(), window.name) == (pyatspi.ROLE_FRAME, caption())
     button, text, image = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE
-    for role, name in [(button, START), (button, 'ぐう'), (button, 'ちょき'), (button, 'ぱあ'),
-                       (button, 'とどめのボタン'), (text, 'かち'), (text, 'まけ'), (image, 'タイトル'), (image, START),
-                       (pyatspi.ROLE_RADIO_BUTTON, 'おれ')]:
+    for role, name in [(button, START), *((button, hand) for hand in PLAYER.values()), (button, TAUNT_BUTTON),
+                       (text, WINS), (text, LOSSES), (image, TITLE), (image, START),
+                       (pyatspi.ROLE_RADIO_BUTTON, PRONOUN)]:
         assert accessibility.find(role, name) is not None, f'a {pyatspi.Role(role)} named "{name}"'
-    assert showing(accessibility.find(image, 'タイトル')), 'the title card shows'
+    assert showing(accessibility.find(image, TITLE)), 'the title card shows'
     assert not showing(accessibility.find(image, START)), 'the round-start card under the title card does not show'
-    assert not showing(accessibility.find(button, 'とどめのボタン')), 'the hidden taunt button does not show'
+    assert not showing(accessibility.find(button, TAUNT_BUTTON)), 'the hidden taunt button does not show'
     notifications = [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION]
     unnamed = [a.getRoleName() for a in descendants(window) if not a.name and a.getRole() != pyatspi.ROLE_NOTIFICATION]
     assert not unnamed, 'every element is named'
@@ -102,7 +103,7 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     match = ROUND.fullmatch(said)
     assert match and match.group(2) == PLAYER['2'] and ' かち' in said and ' まけ' in said, \
         f'the round is said with both hands, the result and the score: {said}'
-    assert accessibility.find(text, 'かち') is not None, 'the score fields keep their names'
+    assert accessibility.find(text, WINS) is not None, 'the score fields keep their names'
 
     said = play_until_the_taunt(keyboard, heard, said)
     if not heard.announced[-1]:

@@ -8,7 +8,7 @@ import pytest
 
 from torvane_harness.keyboard import TAB
 from torvane_harness.waiting import wait_for
-from torvane_harness.words import ROUND, START
+from torvane_harness.words import PLAYER, ROUND, START
 
 
 def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, orca, keyboard, game):
@@ -18,13 +18,13 @@ def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, orca,
     notices = orca.notices()
     game.start()
     desktop.take_keyboard(keyboard, lambda seconds: time.sleep(seconds))
-    wait_for(lambda: 'ぐう' in notices.said(), 30, 'Orca to read the focused button', orca.step)
+    wait_for(lambda: PLAYER['1'] in notices.said(), 30, 'Orca to read the focused button', orca.step)
     notices.skip()
     desktop.numlock(keyboard, True, orca.step)
     keyboard.keys('.')
     notices.expect(START)
     keyboard.keys('2')
-    assert ROUND.fullmatch(notices.next(matches=ROUND.fullmatch)).group(2) == 'ちょき'
+    assert ROUND.fullmatch(notices.next(matches=ROUND.fullmatch)).group(2) == PLAYER['2']
     # NumLock off, keypad 1 is Orca's (flat review): it speaks for itself and the round goes on, to stop at
     # keypad 2 with NumLock on.
     keyboard.keys('.')
@@ -38,7 +38,7 @@ def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, orca,
     desktop.numlock(keyboard, True, orca.step)
     keyboard.keys('2')
     said = notices.next(matches=ROUND.fullmatch)
-    assert ROUND.fullmatch(said).group(2) == 'ちょき', f'keypad 1 with NumLock off reached the game: {said}'
+    assert ROUND.fullmatch(said).group(2) == PLAYER['2'], f'keypad 1 with NumLock off reached the game: {said}'
     # A key Orca speaks, then nothing more than checked: each notice said once.
     before = len(orca.utterances)
     keyboard.code(TAB)

@@ -13,6 +13,11 @@ NO_HAND = 'なし'  # a stop before the roulette's first tick meets no hand
 START = 'いくぜ'  # the start button's name and the notice of a round's start
 TAUNTS = ('よわっちいころす', 'むかつくぜころす')  # the taunt button's captions as said: five ahead, five behind
 TAUNT_KEY = 'テンキーの 0でもころすぜ'  # the taunt button's tooltip as said: its key
+# The elements' names as a reader finds them.
+TAUNT_BUTTON = 'とどめのボタン'  # the hidden taunt button, before its caption shows
+WINS, LOSSES = 'かち', 'まけ'  # the score fields
+TITLE = 'タイトル'  # the title card
+PRONOUN = 'おれ'  # the first of the pronoun options
 
 
 def number(n):
