@@ -18,29 +18,20 @@ QRect pictureArea(const QWidget& box)
 } // namespace
 
 AccessiblePictureBox::AccessiblePictureBox(QWidget* box)
-    : QAccessibleWidget(box, QAccessible::Graphic)
+    : AccessibleElement(box, QAccessible::Graphic)
 {
-}
-
-void AccessiblePictureBox::install() { QAccessible::installFactory(&AccessiblePictureBox::create); }
-
-QAccessibleInterface* AccessiblePictureBox::create(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(PictureWidget::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new AccessiblePictureBox(static_cast<QWidget*>(object));
 }
 
 void* AccessiblePictureBox::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ImageInterface)
         return static_cast<QAccessibleImageInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return AccessibleElement::interface_cast(type);
 }
 
 QAccessible::State AccessiblePictureBox::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = AccessibleElement::state();
     if (state.invisible)
         return state;
     const QRect own = pictureArea(*widget());

@@ -7,6 +7,7 @@
 #include "BuiltInPictures.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
+#include "TextField.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -29,12 +30,7 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case Kind::PictureBox: return new PictureWidget([name = row.picture] { return torvane::picture(name); }, parent);
-    case Kind::TextBox: {
-        auto* field = new QLineEdit(parent);
-        field->setReadOnly(true); // the player never types into the game's fields
-        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return field;
-    }
+    case Kind::TextBox: return new TextField(parent);
     case Kind::CommandButton: return new GraphicalButton(QString::fromUtf8(row.caption), parent);
     case Kind::OptionButton: return new QRadioButton(QString::fromUtf8(row.caption), parent);
     case Kind::Frame: return new QGroupBox(QString::fromUtf8(row.caption), parent);

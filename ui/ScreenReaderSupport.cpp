@@ -2,8 +2,7 @@
 // Torvane — everything the game does for screen readers, in one object the runtime owns.
 #include "ScreenReaderSupport.h"
 
-#include "AccessiblePictureBox.h"
-#include "AccessibleRoles.h"
+#include "AccessibleFactory.h"
 #include "PictureWidget.h"
 
 #include <QAccessible>
@@ -54,11 +53,7 @@ ScreenReaderSupport::ScreenReaderSupport(QWidget& window, std::span<const std::u
     m_next = QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
 }
 
-void ScreenReaderSupport::installRoles()
-{
-    AccessiblePictureBox::install();
-    installAccessibleRoles();
-}
+void ScreenReaderSupport::installRoles() { installAccessibleFactory(); }
 
 ScreenReaderSupport::~ScreenReaderSupport()
 {

@@ -25,8 +25,8 @@ namespace torvane::ui {
 // pointer of the class. No Q_OBJECT: it has no signals or slots.
 class ScreenReaderSupport {
 public:
-    // Readers' roles for the window, its notices and its pictures. A listening reader has each widget's
-    // interface made as the widget is, so this comes before the first one: at application set-up.
+    // What readers are given for each of the game's widgets (see AccessibleFactory.h). A listening reader has
+    // each widget's interface made as the widget is, so this comes before the first one: at application set-up.
     static void installRoles();
 
     // `gameKeysyms`: the keys the game takes ahead of a reader, by XKB keysym.

@@ -14,15 +14,22 @@
 
 namespace torvane::test {
 
+// A game made as the game makes it, shown, with the scripted player; several may be made one after another,
+// never two at once.
+struct GameOnScreen {
+    GameOnScreen() { runtime.show(); }
+
+    WindowedGame game{testApplication()};
+    ui::GameWindow& window = game.window();
+    Runtime& runtime = game.runtime();
+    form::Player<Runtime> player{runtime};
+};
+
 class ShownGame : public testing::Test {
 protected:
     using E = form::Element;
 
-    void SetUp() override
-    {
-        m_runtime.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    }
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window)); }
 
     // Ticks the roulette until the opponent shows `hand` (1 rock, 2 scissors, 3 paper).
     void rouletteTo(int hand) { m_player.rouletteTo(hand); }
@@ -38,10 +45,10 @@ protected:
     // A whole round: start, roulette to the opponent's hand, the player's hand button.
     void round(int opponent, E hand) { m_player.round(opponent, hand); }
 
-    WindowedGame m_game{testApplication()};
-    ui::GameWindow& m_window = m_game.window();
-    Runtime& m_runtime = m_game.runtime();
-    form::Player<Runtime> m_player{m_runtime};
+    GameOnScreen m_shown;
+    ui::GameWindow& m_window = m_shown.window;
+    Runtime& m_runtime = m_shown.runtime;
+    form::Player<Runtime>& m_player = m_shown.player;
 };
 
 } // namespace torvane::test
