@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Cost of the runtime around a handler: the call, and bringing the widgets in line with the state.
-#include "ApplicationSetup.h"
 #include "GameApplication.h"
 #include "WindowedGame.h"
 
@@ -39,7 +38,6 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     torvane::ui::GameApplication application(argc, argv);
-    torvane::ui::setUpApplication();
     benchmark::RegisterBenchmark("RuntimeTimer1Tick", RuntimeTimer1Tick, std::ref(application));
     benchmark::RegisterBenchmark("RuntimeKeyIgnored", RuntimeKeyIgnored, std::ref(application));
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,6 @@
 // Torvane — the whole program: the application, the window, the runtime and the event loop.
 #include "RunGame.h"
 
-#include "ApplicationSetup.h"
 #include "GameApplication.h"
 #include "WindowSystemGuard.h"
 #include "WindowedGame.h"
@@ -18,7 +17,6 @@ int runGame(int argc, char* argv[])
     WindowSystemGuard guard(argc, argv);
     ui::GameApplication application(argc, argv);
     guard.release();
-    ui::setUpApplication();
     WindowedGame game(application);
     game.runtime().show();
     return application.exec();

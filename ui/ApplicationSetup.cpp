@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Torvane — application-wide look: the style and the game's one font family with its stand-ins.
+// Torvane — application-wide set-up: the style, the game's one font family with its stand-ins, the roles
+// readers are given and Qt's own words in the session's language.
 #include "ApplicationSetup.h"
 
 #include "BuildInfo.h"
@@ -8,9 +9,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace torvane::ui {
 
@@ -26,6 +30,18 @@ constexpr int kToolTipPixels = 16;
 
 // Title bars and task switchers ask for no larger icon; the bigger ones are for the installed theme.
 constexpr int kLargestWindowIcon = 64;
+
+// Qt's own words (the fields' menu) in the session's language, as every Qt program has them; the game's own
+// words are Japanese whatever the language, and one Qt has no words for keeps Qt's English.
+void loadQtTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 } // namespace
 
@@ -48,6 +64,7 @@ void setUpApplication()
     }
     QApplication::setWindowIcon(icon);
     ScreenReaderSupport::installRoles();
+    loadQtTranslations();
 }
 
 QFont gameFont(int pixels)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Torvane — the application, which lets the game's keys past a screen reader that would keep them.
+// Torvane — the application, set up as the game's, which lets the game's keys past a screen reader that would
+// keep them.
 #include "GameApplication.h"
 
+#include "ApplicationSetup.h"
 #include "ScreenReaderSupport.h"
 
 namespace torvane::ui {
@@ -9,6 +11,7 @@ namespace torvane::ui {
 GameApplication::GameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setUpApplication();
 }
 
 bool GameApplication::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Torvane — the application, which lets the game's keys past a screen reader that would keep them.
+// Torvane — the application, set up as the game's, which lets the game's keys past a screen reader that would
+// keep them.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +14,8 @@ class ScreenReaderSupport;
 // No Q_OBJECT: it has no signals or slots.
 class GameApplication : public QApplication {
 public:
+    // Set up as the game's (look, readers' roles, Qt's own words) before it returns, so the game, its tests,
+    // its tools and its bench cannot differ in it.
     GameApplication(int& argc, char** argv);
 
     // The one that sees each event first; null for none.

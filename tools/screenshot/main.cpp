@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Torvane — plays a scripted game in the real window, offscreen, and saves pictures of it.
-#include "ApplicationSetup.h"
 #include "DarkPalette.h"
 #include "GameApplication.h"
 #include "Player.h"
@@ -77,7 +76,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    torvane::ui::setUpApplication();
     // As a desktop in dark mode hands it over, before any widget is made.
     if (dark)
         QApplication::setPalette(torvane::tools::darkPalette());

@@ -2,7 +2,6 @@
 // Torvane tests — GoogleTest inside a QApplication set up as the game sets it up.
 #include "TestApplication.h"
 
-#include "ApplicationSetup.h"
 #include "GameApplication.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     torvane::ui::GameApplication application(argc, argv);
     g_application = &application;
-    torvane::ui::setUpApplication();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
