@@ -14,6 +14,14 @@ AccessibleElement::AccessibleElement(QWidget* widget, QAccessible::Role role)
 
 bool AccessibleElement::shows() const { return widget()->isVisible() && widget()->isEnabled(); }
 
+QAccessible::State AccessibleElement::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!shows())
+        state.focusable = false;
+    return state;
+}
+
 QStringList AccessibleElement::actionNames() const
 {
     const QString action = clickAction();

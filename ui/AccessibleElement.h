@@ -13,6 +13,8 @@ class AccessibleElement : public QAccessibleWidget {
 public:
     AccessibleElement(QWidget* widget, QAccessible::Role role);
 
+    // Not focusable while it does not show: nothing can give it the focus then.
+    QAccessible::State state() const override;
     // The action a click stands for while the element shows; none while it does not.
     QStringList actionNames() const final;
     // Ignored unless offered now.

@@ -164,7 +164,7 @@ void letAClickUnderWayLand(GameOnScreen& game)
     std::vector<QSignalBlocker> still;
     for (QTimer* timer : game.runtime.findChildren<QTimer*>())
         still.emplace_back(timer);
-    QTest::qWaitFor([&] { return !anyDown(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anyDown(); })) << "a button stays down";
 }
 
 // One way in: what it is called, and the call on the element's interface and widget.
@@ -305,8 +305,10 @@ TEST_P(OnlyWhatAClickDoes, EveryCallOnEveryElement)
         const std::optional<QPoint> click = clickPoint(game.window, widget);
         QAccessibleInterface& face = *QAccessible::queryAccessibleInterface(&widget);
         const QStringList offered = face.actionInterface() ? face.actionInterface()->actionNames() : QStringList();
-        if (!click)
+        if (!click) {
             EXPECT_TRUE(offered.isEmpty()) << where << "not showing, offers " << offered.join(", ").toStdString();
+            EXPECT_FALSE(face.state().focusable) << where << "not showing, offers the focus";
+        }
         if (row.kind == form::Kind::TextBox) {
             EXPECT_EQ(face.editableTextInterface(), nullptr) << where << "offers editable text";
             EXPECT_TRUE(face.state().readOnly) << where << "is not read-only";
@@ -323,8 +325,9 @@ TEST_P(OnlyWhatAClickDoes, EveryCallOnEveryElement)
             letAClickUnderWayLand(game);
             const Seen after = seen(game);
             EXPECT_TRUE(after == before) << where << call.name << " changed " << differences(before, after);
-            if (!click)
+            if (!click) {
                 EXPECT_NE(game.window.focusWidget(), &widget) << where << call.name << " focused it";
+            }
         }
         if (!click)
             continue;
