@@ -10,6 +10,8 @@ from torvane_harness.words import FINISHER
 FINISHER_PICTURES = ('じぶんのすごむかお', 'ばくだん', 'ばくはつ', 'あいてのさいご', 'だいしょうり', 'かん',
                      'じぶんのわらうかお')
 FIELDS = ('かち', 'まけ', 'ルーレット')
+# The calls that would write a field's text: all of it, one character in, one out.
+WRITES = (('SetTextContents', 's', ('99',)), ('InsertText', 'isi', (0, '7', 1)), ('DeleteText', 'ii', (0, 1)))
 
 
 class Calls:
@@ -37,6 +39,15 @@ def text(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def actions(accessible):
+    """The names of the actions the element offers a reader."""
+    accessible.clearCache()
+    if 'Action' not in accessible.get_interfaces():
+        return []
+    offered = accessible.queryAction()
+    return [offered.getName(i) for i in range(offered.nActions)]
+
+
 def states(accessible):
     accessible.clearCache()
     return accessible.getState()
@@ -62,6 +73,7 @@ def test_the_hidden_taunt_button_cannot_be_pressed(accessibility, game):
     assert not shown, f'the hidden button\'s press ({pressed}) started the finisher: {shown} show'
     assert not [words for words in call.heard if words in FINISHER], f'the finisher was heard: {call.heard}'
     assert (text(fields['かち']), text(fields['まけ'])) == ('0', '0'), 'the score stays 0 : 0'
+    assert not actions(taunt), f'the hidden taunt button offers {actions(taunt)}'
     assert game.errors() == ''
 
 
@@ -70,10 +82,10 @@ def test_no_field_can_be_written_to(accessibility, game):
     # Every field keeps its text against every call that would write it, and says it is read-only.
     for name, field in fields.items():
         before = text(field)
-        answers = [call(field, 'EditableText', 'SetTextContents', 's', '99'),
-                   call(field, 'EditableText', 'InsertText', 'isi', 0, '7', 1),
-                   call(field, 'EditableText', 'DeleteText', 'ii', 0, 1)]
-        assert text(field) == before, f'{name}: {before!r} became {text(field)!r}; the calls answered {answers}'
+        for method, signature, arguments in WRITES:
+            answer = call(field, 'EditableText', method, signature, *arguments)
+            assert text(field) == before, \
+                f'{name}: {method}{arguments} made {before!r} {text(field)!r} (it answered {answer})'
         assert 'EditableText' not in field.get_interfaces(), f'{name} offers to be written to'
         said = states(field)
         assert not said.contains(pyatspi.STATE_EDITABLE), f'{name} says it is editable'
@@ -81,7 +93,8 @@ def test_no_field_can_be_written_to(accessibility, game):
 
     # The hidden counter takes no focus, offered or asked.
     counter = fields['ルーレット']
-    assert not states(counter).contains(pyatspi.STATE_FOCUSABLE), 'the hidden counter offers the focus'
+    assert not actions(counter), f'the hidden counter offers {actions(counter)}'
+    assert not states(counter).contains(pyatspi.STATE_FOCUSABLE), 'the hidden counter says it takes the focus'
     call(counter, 'Component', 'GrabFocus')
     accessibility.pump(0.3)
     assert not states(counter).contains(pyatspi.STATE_FOCUSED), 'the hidden counter took the focus'
