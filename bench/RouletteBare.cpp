@@ -33,12 +33,10 @@ int main(int argc, char* argv[])
         window.widget(E::Right1)->setVisible(first);
         window.widget(E::Right2)->setVisible(!first);
     });
-    auto* probe = new torvane::bench::TickProbe(&application);
-    QObject::connect(timer, &QTimer::timeout, probe, [probe] { probe->tick(); });
 
     window.show();
     QTimer::singleShot(300, &window, [&] {
-        application.installEventFilter(probe);
+        application.installEventFilter(new torvane::bench::TickProbe(&application));
         timer->start(40);
     });
     return application.exec();

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -22,7 +21,7 @@ void press(QWidget& window, Qt::Key key)
     QCoreApplication::sendEvent(window.windowHandle(), &event);
 }
 
-// Starts the round once the window is up; each change of the hidden counter field is one tick.
+// Starts the round once the window is up, with the probe watching.
 class Starter : public QObject {
 public:
     using QObject::QObject;
@@ -41,10 +40,7 @@ protected:
 private:
     void start()
     {
-        auto* probe = new TickProbe(this);
-        QCoreApplication::instance()->installEventFilter(probe);
-        auto* counter = m_window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        QObject::connect(counter, &QLineEdit::textChanged, probe, [probe] { probe->tick(); });
+        QCoreApplication::instance()->installEventFilter(new TickProbe(this));
         press(*m_window, Qt::Key_Period);
     }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ void TickProbe::tick()
     if (m_times.size() == 1) {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &m_cpuAtFirst);
         getrusage(RUSAGE_SELF, &m_usageAtFirst);
-        CALLGRIND_ZERO_STATS; // under callgrind, the ticks alone are counted
+        CALLGRIND_ZERO_STATS; // under callgrind, every thread from here to the last tick's timer event
 
         m_paintedPixels = 0;
         m_paints = 0;
@@ -62,6 +63,12 @@ void TickProbe::tick()
 
 bool TickProbe::eventFilter(QObject* watched, QEvent* event)
 {
+    // Seen before the timer's own handling, so the tick's work falls after the mark.
+    if (event->type() == QEvent::Timer) {
+        if (const auto* timer = qobject_cast<const QTimer*>(watched);
+            timer != nullptr && timer->interval() == static_cast<int>(kIntervalMs))
+            tick();
+    }
     if (event->type() == QEvent::Paint && !m_times.empty()) {
         for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
             m_paintedPixels += static_cast<long long>(rect.width()) * rect.height();

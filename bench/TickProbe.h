@@ -12,7 +12,9 @@
 
 namespace torvane::bench {
 
-// Counts paints from every widget, so install it on the application. No Q_OBJECT needed.
+// Install it on the application: it sees every paint, and each event of the 40 ms timer is one tick, so an
+// interval runs from one tick's timer event to the next and holds all that the tick causes, its paint too.
+// No Q_OBJECT needed.
 class TickProbe : public QObject {
 public:
     static constexpr int kTicks = 125;
@@ -22,14 +24,12 @@ public:
 
     using QObject::QObject;
 
-    // Call at each tick, right after the tick's own work; after warm-up and kTicks intervals it prints
-    // one line of figures and ends the event loop.
-    void tick();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // After warm-up and kTicks intervals it prints one line of figures and ends the event loop.
+    void tick();
     void report() const;
 
     std::vector<std::chrono::steady_clock::time_point> m_times;

@@ -39,7 +39,7 @@ for i in 1 2 3 4 5; do
     "$roulette_game" >>"$out/roulette-game.jsonl" 2>>"$log"
     "$roulette_bare" >>"$out/roulette-bare.jsonl" 2>>"$log"
 done
-# The probe dumps the counts of its ticks alone into <file>.1.
+# The probe dumps into <file>.1 what every thread ran from the first measured tick's timer event to the last's.
 for which in game bare; do
     program=roulette_$which
     valgrind --tool=callgrind --callgrind-out-file="$out/callgrind-roulette-$which" "${!program}" >/dev/null 2>>"$log"

@@ -55,7 +55,7 @@ row(f'roulette CPU per tick, {ticks} ticks (ms)', *tick_cpu, '<= 0.5 ms', tick_c
 row('  of which user (ms)', *both('user_us_per_tick', 1e-3))
 row('  of which system (ms)', *both('system_us_per_tick', 1e-3))
 row('  context switches per tick', *both('switches_per_tick', 1))
-row('  instructions per tick (K, callgrind)',
+row('  instructions per tick (K, callgrind, user)',
     *(instructions(out / f'callgrind-roulette-{w}.1') / ticks / 1e3 for w in ('game', 'bare')))
 row(f'tick deviation from {interval:g} ms, median (ms)', *both('dev_median_us', 1e-3))
 p99 = both('dev_p99_us', 1e-3)
@@ -96,7 +96,11 @@ print(f"\nTorvane bench: medians of {len(game['times'])} start-ups after warm-up
       f"{repetitions} benchmark repetitions.")
 print('Floor: plain Qt widgets of the same kinds in the same geometries, made without the game\'s builder, after the '
       'same application set-up as the game (style, fonts, window icon); no pictures. Roulette floor: a '
-      f'{interval:g} ms timer swapping two pairs of 200 x 200 boxes in that window.\n')
+      f'{interval:g} ms timer swapping two pairs of 200 x 200 boxes in that window.')
+print('A tick runs from one timer event to the next, on every thread: the handler, the paint it causes, the X '
+      "flush. Callgrind counts its user-space instructions alone: the kernel's share is the system row, and the "
+      "floor's pixel loops run many more instructions a microsecond than code a tick runs once, so the ratios of "
+      'the two rows differ.\n')
 print(f"| {'figure':<44} | {'game':>12} | {'floor':>12} | {'ratio':>6} | {'target':<24} |")
 print(f"|{'-' * 46}|{'-' * 14}|{'-' * 14}|{'-' * 8}|{'-' * 26}|")
 for figure, value, floor_value, target, met in rows:
