@@ -9,6 +9,7 @@
 #include "GraphicalButton.h"
 #include "KeyMap.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -119,23 +120,30 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
 void Runtime::apply()
 {
     const Screen& now = m_form.screen();
-    const Screen* before = m_applied ? &*m_applied : nullptr; // null: nothing shown yet
+    const bool first = !m_applied.has_value();
+    // Said only to a listening reader, and worked out before the parts shown are brought up to date.
+    const QString notice =
+        !first && QAccessible::isActive() ? QString::fromUtf8(form::announcement(*m_applied, now)) : QString();
+    if (first)
+        m_applied = now;
+    Screen& shown = *m_applied;
     for (const form::ElementRow& row : form::kElements) {
         std::visit(Overloaded{[](std::monostate) {},
                        [&](auto member) {
-                           bringInLine(row.element, now.*member, before == nullptr ? nullptr : &(before->*member));
+                           bringInLine(row.element, now.*member, first ? nullptr : &(shown.*member));
+                           if (shown.*member != now.*member)
+                               shown.*member = now.*member;
                        }},
             form::binding(row.element).member);
     }
+    shown.Form = now.Form; // the one part no element shows, kept for the next notice
     // The roulette's hands come and go 25 times a second: readers hear only where the round left them.
     m_screenReader.holdVisibilityEvents(now.Timer1.Interval != 0);
-    if (before != nullptr)
-        m_screenReader.say(QString::fromUtf8(form::announcement(*before, now)));
+    m_screenReader.say(notice);
     // Focus that fell off a hidden button waits for the start button, the one to press next once it shows.
     ui::GraphicalButton* start = m_window.button(form::Element::やるぜ);
     if (m_window.focusWidget() == nullptr && start->isVisible())
         start->setFocus();
-    m_applied = now;
 }
 
 void Runtime::bringInLine(form::Element element, const PictureBox& now, const PictureBox* before)

@@ -48,7 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Brings every widget and timer in line with the state, touching only what changed since the last call.
+    // Brings every widget and timer in line with the state, touching only what changed since the last call,
+    // and tells a listening reader what the change means.
     void apply();
     // One element; `before` is what it shows now, null before the first apply.
     void bringInLine(form::Element element, const PictureBox& now, const PictureBox* before);
@@ -61,7 +62,7 @@ private:
     ui::GameWindow& m_window;
     ui::ScreenReaderSupport m_screenReader;
     std::array<QTimer*, form::kElementCount> m_timers{};
-    // What the widgets and timers show now; empty until the first apply.
+    // What the widgets and timers show now, kept up to date part by part; empty until the first apply.
     std::optional<Screen> m_applied;
 };
 
