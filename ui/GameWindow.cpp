@@ -57,8 +57,13 @@ GameWindow::GameWindow(QWidget* parent)
             continue;
         element->setObjectName(QString::fromUtf8(row.name));
         element->setGeometry(row.pixels.left, row.pixels.top, row.pixels.width, row.pixels.height);
-        if (showsText(row.kind))
-            element->setFont(gameFont(row.fontPixels));
+        if (showsText(row.kind)) {
+            QFont font = gameFont(row.fontPixels);
+            // Fields hold digits alone, which need no shaping; the hidden roulette counter is laid out every tick.
+            if (row.kind == Kind::TextBox)
+                font.setStyleStrategy(QFont::PreferNoShaping);
+            element->setFont(font);
+        }
         if (!row.toolTip.empty())
             element->setToolTip(QString::fromUtf8(row.toolTip));
         // Said as written for a reader, which may differ from what is shown (kana, no marks).
