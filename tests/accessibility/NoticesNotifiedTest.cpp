@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace torvane::test {
@@ -64,6 +65,22 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
     said();
     ASSERT_EQ(shown.size(), 4u) << "one notification comes into view for each notice";
     EXPECT_EQ(shown[3], shown[0]) << "three notices take turns";
+}
+
+// Orca 43 brailles a button's label and name but not its description: each button is labelled by its key,
+// through a label never shown.
+TEST_F(Heard, EachButtonIsLabelledByItsKey)
+{
+    const std::pair<E, QString> keys[] = {{E::やるぜ, u"テンキーの ピリオドでもいくぜ"_s},
+        {E::ぐう, u"テンキー1でも ぐうだぜ"_s}, {E::ちょき, u"テンキー2でも ちょきだぜ"_s},
+        {E::ぱあ, u"テンキー3でも ぱあだぜ"_s}, {E::mukaoption, u"テンキーの 0でもころすぜ"_s}};
+    for (const auto& [button, key] : keys) {
+        const auto labels =
+            QAccessible::queryAccessibleInterface(m_window.widget(button))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << form::row(button).name;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), key) << form::row(button).name;
+        EXPECT_TRUE(labels[0].first->state().invisible) << form::row(button).name;
+    }
 }
 
 } // namespace
