@@ -43,8 +43,10 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(e.object);
             if (face && face->role() == QAccessible::Notification && e.type == QAccessible::ObjectShow)
                 shown.push_back(face);
-            if (face && face->role() == QAccessible::StaticText && face->parent()->role() == QAccessible::Notification)
+            if (face && face->role() == QAccessible::StaticText
+                && face->parent()->role() == QAccessible::Notification) {
                 EXPECT_EQ(e.type, QAccessible::NameChanged) << "an event of a notice's text of its own";
+            }
         }
         const std::size_t n = shown.size();
         ASSERT_GE(n, 1u);
