@@ -11,13 +11,13 @@ from torvane_harness.waiting import wait_for
 from torvane_harness.words import PLAYER, ROUND, START
 
 
-def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, orca, keyboard, game):
+def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, accessibility, orca, keyboard, game):
     if not desktop.offers_keyboard_monitor():
         pytest.skip('this mutter offers screen readers no keyboard monitor: GNOME 48 (Debian 13) has one')
     orca.start()
     notices = orca.notices()
     game.start()
-    desktop.take_keyboard(keyboard, lambda seconds: time.sleep(seconds))
+    desktop.take_keyboard(keyboard, accessibility.pump)
     wait_for(lambda: PLAYER['1'] in notices.said(), 30, 'Orca to read the focused button', orca.step)
     notices.skip()
     desktop.numlock(keyboard, True, orca.step)
