@@ -28,7 +28,9 @@ def unprivileged(test_file, folder):
     read wherever the build lies (a package unpacked in a private folder, say)."""
     user = pwd.getpwnam('nobody')
     # Xvfb makes its socket folder only as root.
-    os.makedirs('/tmp/.X11-unix', mode=0o1777, exist_ok=True)
+    if not os.path.isdir('/tmp/.X11-unix'):
+        os.mkdir('/tmp/.X11-unix')
+        os.chmod('/tmp/.X11-unix', 0o1777)  # as the system's own: the umask would take the others' write
     copies = tempfile.mkdtemp(prefix='torvane-programs-')
     os.chmod(copies, 0o755)
     env = dict(os.environ)
