@@ -26,7 +26,7 @@ def opened(orca, keyboard, game, late=False, **reader):
     wait_for(lambda: any(START in u for u in orca.utterances), 30, 'Orca to read the focused start button', orca.step)
 
 
-def each_notice_said_once(orca, keyboard, notices, game):
+def each_notice_said_once(orca, keyboard, notices, game, brailled=True):
     """A key Orca speaks, then nothing more than checked: each notice said once, the score fields not read,
     and the game wrote nothing."""
     keyboard.numlock(False)
@@ -34,7 +34,8 @@ def each_notice_said_once(orca, keyboard, notices, game):
     keyboard.code(TAB)
     wait_for(lambda: len(orca.utterances) > before + 1, 10, 'Orca to read the next button', orca.step)
     notices.once()
-    each_notice_on_the_braille_line(orca, notices)
+    if brailled:
+        each_notice_on_the_braille_line(orca, notices)
     assert not [s for s in orca.utterances if 'read only' in s or 'selected' in s], 'the score fields are read'
     assert game.errors() == ''
     print(orca.report())
@@ -110,7 +111,9 @@ def test_started_after_the_game_hears_a_round(orca, keyboard, game):
     keyboard.numlock(True)
     notices.skip()
     Player(keyboard, notices).play_round('2')
-    each_notice_said_once(orca, keyboard, notices, game)
+    # Orca 48, just started, may pass over the start's notice and the start button's name, read at the focus, be
+    # taken for it: what was heard is then no list of notices to find on the braille line.
+    each_notice_said_once(orca, keyboard, notices, game, brailled=False)
 
 
 def test_japanese_voice_reads_every_text_of_a_game(orca, accessibility, keyboard, game):
