@@ -24,8 +24,9 @@ PYTEST = [sys.executable, '-m', 'pytest', '-p', 'torvane_harness.plugin', '-p', 
 
 
 def unprivileged(test_file, folder):
-    """As root, the run again as nobody, with copies of the game, the keyboards and the facts file that it can
-    read wherever the build lies (a package unpacked in a private folder, say)."""
+    """As root, the run again as nobody, with copies of the game, the keyboards, the facts file and the tests'
+    sources that it can read wherever the build and the tree lie (a package unpacked in a private folder, a
+    clone in root's home, say)."""
     user = pwd.getpwnam('nobody')
     # Xvfb makes its socket folder only as root.
     if not os.path.isdir('/tmp/.X11-unix'):
@@ -37,12 +38,25 @@ def unprivileged(test_file, folder):
     for variable in ('TORVANE_GAME', 'TORVANE_X11_KEYBOARD', 'TORVANE_WAYLAND_KEYBOARD', 'TORVANE_FACTS'):
         if os.path.exists(env.get(variable, '')):
             env[variable] = shutil.copy(env[variable], os.path.join(copies, variable.lower()))
+    # The tests folder the harness lies in (tests/support/python), with the test file, the harness and the
+    # keyboard scripts it reaches by relative paths.
+    tests = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+    copied = shutil.copytree(tests, os.path.join(copies, 'tests'), ignore=shutil.ignore_patterns('__pycache__'))
+    for root, folders, files in os.walk(copied):
+        for name in folders:
+            os.chmod(os.path.join(root, name), 0o755)
+        for name in files:
+            path = os.path.join(root, name)
+            os.chmod(path, 0o644 | (os.stat(path).st_mode & 0o111))
+    env['PYTHONPATH'] = os.path.join(copied, 'support', 'python')
+    if os.path.commonpath([tests, test_file]) == tests:
+        test_file = os.path.join(copied, os.path.relpath(test_file, tests))
     os.chown(folder, user.pw_uid, user.pw_gid)
     env.update(TORVANE_ARTEFACTS=folder, TORVANE_PRIVILEGES_DROPPED='1', HOME='/nonexistent')
     command = ['setpriv', f'--reuid={user.pw_uid}', f'--regid={user.pw_gid}', '--clear-groups',
                sys.executable, '-m', 'torvane_harness', test_file]
     try:
-        return subprocess.run(command, env=env).returncode
+        return subprocess.run(command, env=env, cwd=copies).returncode
     finally:
         shutil.rmtree(copies, ignore_errors=True)
 
