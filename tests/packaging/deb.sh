@@ -33,7 +33,9 @@ control=$(dpkg -f "$deb")
 grep -q '^Section: games$' <<<"$control"
 grep -q '^Depends:.*fonts-monapo' <<<"$control"
 grep -q '^Depends:.*fonts-ipafont-gothic' <<<"$control"
-grep -q '^Recommends: qt6-wayland$' <<<"$control"
+grep -q '^Recommends:.*qt6-wayland' <<<"$control"
+# Qt's own words (a field's menu) in the player's language.
+grep -q '^Recommends:.*qt6-translations-l10n' <<<"$control"
 grep -q '^Depends:.*libqt6widgets6' <<<"$control" || { echo "shared-library dependencies missing:"; echo "$control"; exit 1; }
 
 dpkg -x "$deb" "$work/root"
