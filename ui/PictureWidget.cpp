@@ -4,6 +4,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+#include <optional>
 
 namespace torvane::ui {
 
@@ -26,6 +30,17 @@ void drawSunkenEdge(QPainter& painter, const QRect& r, const QPalette& palette)
     painter.fillRect(QRect(o + QPoint(w - 2, 1), QSize(1, h - 2)), palette.color(QPalette::Midlight));
 }
 
+// The whole number of device pixels a logical pixel takes when the painter only scales by it and
+// moves by whole device pixels; a face composed apart lands on exactly the same pixels then.
+std::optional<int> wholeScale(const QTransform& toDevice)
+{
+    const auto whole = [](qreal v) { return v == std::floor(v); };
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !whole(toDevice.m11())
+        || toDevice.m11() < 1 || !whole(toDevice.dx()) || !whole(toDevice.dy()))
+        return std::nullopt;
+    return static_cast<int>(toDevice.m11());
+}
+
 } // namespace
 
 PictureWidget::PictureWidget(std::function<QImage()> source, QWidget* parent)
@@ -36,31 +51,61 @@ PictureWidget::PictureWidget(std::function<QImage()> source, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage PictureWidget::decoded() const
+{
+    // Converted once: drawing an indexed picture would convert it again at every paint.
+    QImage picture = m_source ? m_source().convertToFormat(QImage::Format_RGB32) : QImage();
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
 const QImage& PictureWidget::picture()
 {
-    if (m_source) {
-        // Converted once: drawing an indexed picture would convert it again at every paint.
-        m_picture = m_source().convertToFormat(QImage::Format_RGB32);
-        m_picture.setDevicePixelRatio(1.0);
-        m_source = nullptr;
-    }
+    if (m_picture.isNull())
+        m_picture = decoded();
     return m_picture;
 }
 
-void PictureWidget::paintEvent(QPaintEvent* event)
+void PictureWidget::drawFace(QPainter& painter, const QImage& shown) const
 {
-    QPainter painter(this);
     drawSunkenEdge(painter, rect(), palette());
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    // A box peeking out from under another may show only its edge; its picture waits until seen.
-    if (!event->region().intersects(inside))
-        return;
-    const QImage& shown = picture();
     // One picture pixel to one logical pixel; at higher densities the copies stay hard-edged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (shown.width() < inside.width() || shown.height() < inside.height())
         painter.fillRect(inside, palette().color(QPalette::Window)); // ground only where the picture leaves some
     painter.drawImage(inside.topLeft(), shown);
+}
+
+const QImage& PictureWidget::face(int ratio)
+{
+    const QSize pixels = size() * ratio;
+    if (m_face.size() != pixels || m_face.devicePixelRatio() != ratio || m_facePalette != palette().cacheKey()) {
+        // Decoded afresh and let go once drawn in, unless the box also paints without its face.
+        const QImage shown = m_picture.isNull() ? decoded() : m_picture;
+        m_face = QImage(pixels, QImage::Format_RGB32);
+        m_face.setDevicePixelRatio(ratio);
+        QPainter painter(&m_face);
+        drawFace(painter, shown);
+        m_facePalette = palette().cacheKey();
+    }
+    return m_face;
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    // A box peeking out from under another may show only its edge; its picture waits until seen.
+    if (!event->region().intersects(inside)) {
+        drawSunkenEdge(painter, rect(), palette());
+        return;
+    }
+    // The roulette shows a box 25 times a second: one copy of its face costs less than the border's fills.
+    if (const std::optional<int> ratio = wholeScale(painter.deviceTransform()))
+        painter.drawImage(QPoint(0, 0), face(*ratio));
+    else
+        drawFace(painter, picture());
 }
 
 } // namespace torvane::ui

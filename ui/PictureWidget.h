@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace torvane::ui {
 
 class PictureWidget : public QWidget {
@@ -14,7 +16,7 @@ class PictureWidget : public QWidget {
 
 public:
     // The box spends its extra 2 pixels a side on the border.
-    // The source is asked once, at the first paint, so boxes that stay hidden cost nothing.
+    // The source is asked at the first paint, so boxes that stay hidden cost nothing.
     explicit PictureWidget(std::function<QImage()> source, QWidget* parent = nullptr);
     explicit PictureWidget(const QImage& picture, QWidget* parent = nullptr)
         : PictureWidget([picture] { return picture; }, parent)
@@ -27,10 +29,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QImage decoded() const;
     const QImage& picture();
+    void drawFace(QPainter& painter, const QImage& shown) const;
+    // Border and picture composed for a whole device pixel ratio, again when the palette or size changes.
+    const QImage& face(int ratio);
 
     std::function<QImage()> m_source;
-    QImage m_picture;
+    QImage m_picture; // kept only where the face cannot be composed apart (fractional ratios)
+    QImage m_face;
+    qint64 m_facePalette = 0;
 };
 
 } // namespace torvane::ui

@@ -59,5 +59,21 @@ TEST(PictureWidgetBorder, IsSunkenTwoPixelsWide)
     EXPECT_EQ(shown.pixel(6, 3), palette.color(QPalette::Midlight).rgb()); // inner, bottom and right
 }
 
+// The box keeps its border and picture drawn together; a desktop turning dark must still reach the border.
+TEST(PictureWidgetBorder, FollowsThePalette)
+{
+    ui::PictureWidget box(stripes());
+    box.resize(8, 7);
+    render(box, 1);
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Dark, qRgb(10, 20, 30));
+    dark.setColor(QPalette::Light, qRgb(40, 50, 60));
+    box.setPalette(dark);
+    const QImage shown = render(box, 1);
+    EXPECT_EQ(shown.pixel(0, 3), qRgb(10, 20, 30));
+    EXPECT_EQ(shown.pixel(7, 3), qRgb(40, 50, 60));
+    EXPECT_EQ(shown.pixel(2, 2), stripes().pixel(0, 0)); // the picture is still there
+}
+
 } // namespace
 } // namespace torvane::test
