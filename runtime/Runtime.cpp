@@ -155,8 +155,10 @@ void Runtime::bringInLine(form::Element element, const PictureBox& now, const Pi
 void Runtime::bringInLine(form::Element element, const TextBox& now, const TextBox* before)
 {
     QLineEdit* field = m_window.textField(element);
-    // The field tells readers of its new text itself; the notices say what it means.
-    if (changed(before, now, &TextBox::Text))
+    // A hidden field's text waits until it shows: no one sees it, and the roulette's hidden counter would
+    // otherwise be laid out 25 times a second. The field tells readers of its new text itself; the notices
+    // say what it means.
+    if (now.Visible && (changed(before, now, &TextBox::Text) || changed(before, now, &TextBox::Visible)))
         field->setText(QString::fromUtf8(now.Text.str()));
     if (changed(before, now, &TextBox::Visible))
         field->setVisible(now.Visible);

@@ -49,7 +49,7 @@ protected:
 
 private:
     // Brings every widget and timer in line with the state, touching only what changed since the last call,
-    // and tells a listening reader what the change means.
+    // and tells a listening reader what the change means. Hidden fields keep their text until they show.
     void apply();
     // One element; `before` is what it shows now, null before the first apply.
     void bringInLine(form::Element element, const PictureBox& now, const PictureBox* before);

@@ -58,11 +58,7 @@ GameWindow::GameWindow(QWidget* parent)
         element->setObjectName(QString::fromUtf8(row.name));
         element->setGeometry(row.pixels.left, row.pixels.top, row.pixels.width, row.pixels.height);
         if (showsText(row.kind)) {
-            QFont font = gameFont(row.fontPixels);
-            // Fields hold digits alone, which need no shaping; the hidden roulette counter is laid out every tick.
-            if (row.kind == Kind::TextBox)
-                font.setStyleStrategy(QFont::PreferNoShaping);
-            element->setFont(font);
+            element->setFont(gameFont(row.fontPixels));
         }
         if (!row.toolTip.empty())
             element->setToolTip(QString::fromUtf8(row.toolTip));

@@ -2,13 +2,11 @@
 // Torvane tests — the game's own program, played with real keys and real timers up to one
 // moment, then closed as the window manager closes it. Passes when the program ends with
 // code 0 and no game timer ticks after the close.
-#include "Roulette.h"
 #include "RunGame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -76,7 +74,16 @@ private:
         return widget != nullptr && widget->isVisibleTo(m_window);
     }
 
-    QString counter() const { return m_window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(); }
+    // The opponent's hand as the roulette shows it (1 rock, 2 scissors, 3 paper), 0 before its first.
+    int opponentShown() const
+    {
+        static constexpr const char* kOpponentHands[] = {"Left1", "Left2", "Left3"};
+        for (int hand = 1; hand <= 3; ++hand) {
+            if (shown(kOpponentHands[hand - 1]))
+                return hand;
+        }
+        return 0;
+    }
 
     void close()
     {
@@ -99,11 +106,10 @@ private:
         case Phase::Round: {
             if (moment == "roulette" && m_ticks[40] - m_roundStart >= 3)
                 return close();
-            const QString shownHand = counter();
-            if (moment == "roulette" || shownHand == QStringLiteral("0") || m_ticks[40] == m_roundStart)
+            const int opponent = opponentShown();
+            if (moment == "roulette" || opponent == 0 || m_ticks[40] == m_roundStart)
                 return;
             // Beats the opponent's hand: rock by paper, scissors by rock, paper by scissors.
-            const int opponent = torvane::handOfCounter(shownHand.toStdString());
             static constexpr Qt::Key kBeats[] = {Qt::Key_3, Qt::Key_1, Qt::Key_2};
             press(kBeats[opponent - 1]);
             if (shown("mukaoption")) {

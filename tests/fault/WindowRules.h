@@ -45,7 +45,7 @@ protected:
         return broken;
     }
 
-    // Empty when every widget and timer shows the state as it is.
+    // Empty when every widget and timer shows the state as it is, as far as it is shown.
     std::string unmirrored() const
     {
         const Screen& s = m_runtime.screen();
@@ -58,7 +58,11 @@ protected:
                 if (widget->isVisibleTo(&m_window) != (s.*(*box)).Visible)
                     return name + " visibility";
             } else if (const auto* field = std::get_if<TextBox Screen::*>(&member)) {
-                if (m_window.textField(element)->text().toStdString() != (s.*(*field)).Text.str())
+                // A hidden field's text waits until it shows.
+                if (widget->isVisibleTo(&m_window) != (s.*(*field)).Visible)
+                    return name + " visibility";
+                if ((s.*(*field)).Visible
+                    && m_window.textField(element)->text().toStdString() != (s.*(*field)).Text.str())
                     return name + " text";
             } else if (const auto* button = std::get_if<CommandButton Screen::*>(&member)) {
                 if (widget->isVisibleTo(&m_window) != (s.*(*button)).Visible
