@@ -35,7 +35,8 @@ for i in 1 2 3; do
 done
 
 echo "roulette under X..." >&2
-for i in 1 2 3 4 5; do
+# Nine alternating runs a side: with five, the same build came out 1.09 and 0.95 times the floor.
+for i in $(seq 9); do
     "$roulette_game" >>"$out/roulette-game.jsonl" 2>>"$log"
     "$roulette_bare" >>"$out/roulette-bare.jsonl" 2>>"$log"
 done
