@@ -18,7 +18,9 @@ def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, acces
     notices = orca.notices()
     game.start()
     desktop.take_keyboard(keyboard, accessibility.pump)
-    wait_for(lambda: PLAYER['1'] in notices.said(), 30, 'Orca to read the focused button', orca.step)
+    # On a busy machine a second Tab can go out before the first is seen: any hand button Orca reads will do.
+    wait_for(lambda: any(hand in notices.said() for hand in PLAYER.values()), 30, 'Orca to read the focused button',
+             orca.step)
     notices.skip()
     desktop.numlock(keyboard, True, orca.step)
     keyboard.keys('.')

@@ -108,9 +108,14 @@ def keyboard(session, desktop):
 
 
 @pytest.fixture
-def orca(session, desktop, accessibility):
-    """Orca, set up but not started: the test starts it when a player would (`orca.start(...)`)."""
-    return Orca(session)
+def orca(request, session, desktop, accessibility):
+    """Orca, set up but not started: the test starts it when a player would (`orca.start(...)`). A failed case
+    prints what Orca said and wrote, for runs whose artefacts go with their system (a chroot's)."""
+    reader = Orca(session)
+    yield reader
+    report = getattr(request.node, 'report_call', None)
+    if report is not None and report.failed:
+        print(reader.report())
 
 
 @pytest.fixture
