@@ -51,6 +51,8 @@ PictureWidget::PictureWidget(std::function<QImage()> source, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect PictureWidget::pictureArea() const { return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder); }
+
 QImage PictureWidget::decoded() const
 {
     // Converted once: drawing an indexed picture would convert it again at every paint.
@@ -69,7 +71,7 @@ const QImage& PictureWidget::picture()
 void PictureWidget::drawFace(QPainter& painter, const QImage& shown) const
 {
     drawSunkenEdge(painter, rect(), palette());
-    const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    const QRect inside = pictureArea();
     // One picture pixel to one logical pixel; at higher densities the copies stay hard-edged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (shown.width() < inside.width() || shown.height() < inside.height())
@@ -95,9 +97,8 @@ const QImage& PictureWidget::face(int ratio)
 void PictureWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     // A box peeking out from under another may show only its edge; its picture waits until seen.
-    if (!event->region().intersects(inside)) {
+    if (!event->region().intersects(pictureArea())) {
         drawSunkenEdge(painter, rect(), palette());
         return;
     }

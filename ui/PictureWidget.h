@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect pictureArea() const; // inside the border
     QImage decoded() const;
     const QImage& picture();
     void drawFace(QPainter& painter, const QImage& shown) const;
