@@ -9,6 +9,6 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# The roulette and idle figures need a real X server; start-up is measured offscreen.
-bash tools/x_server.sh bash bench/measure.sh build-bench "$out"
+# The roulette and idle figures need a real X server (the session tests' own); start-up is measured offscreen.
+PYTHONPATH=tests/support/python python3 -B -m torvane_harness.x_server bash bench/measure.sh build-bench "$out"
 python3 bench/table.py "$out"

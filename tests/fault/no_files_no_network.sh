@@ -21,8 +21,10 @@ run() {
         XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$runtime" "$@"
 }
 calls=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,listen
-if command -v xvfb-run >/dev/null; then
-    run bash "$(dirname "$0")/../../tools/x_server.sh" strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
+# The X server the session tests start, here from the command line.
+x_server=(env PYTHONPATH="$(dirname "$0")/../support/python" python3 -B -m torvane_harness.x_server)
+if command -v Xvfb >/dev/null; then
+    run "${x_server[@]}" strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 else
     run env QT_QPA_PLATFORM=offscreen strace -f -qq -o "$log" -e trace=$calls "$driver" finisher7
 fi

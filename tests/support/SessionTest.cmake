@@ -15,13 +15,6 @@ find_program(TORVANE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_custom_target(torvane_session_tests)
 add_dependencies(torvane_session_tests torvane_facts)
 
-# torvane_uses_x_server(<test>...): the tests start an X server through tools/x_server.sh.
-function(torvane_uses_x_server)
-    # One at a time: xvfb-run looks for a free display number and then starts the server on it,
-    # so two starting together can pick the same number.
-    set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK xvfb)
-endfunction()
-
 # torvane_add_session_test(NAME <area.what_must_hold> FILE <test_file.py>
 #                          [DESKTOP x11|sway|gnome...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
 #                          [LOCALE <locale>] [UNPRIVILEGED] [TIMEOUT <seconds>])

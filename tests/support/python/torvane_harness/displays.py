@@ -4,11 +4,11 @@
 the game's window shows, and takes a screenshot for the artefacts."""
 import json
 import os
-import select
 import subprocess
 
 import pytest
 
+from . import x_server
 from .facts import caption
 from .keyboard import TAB
 from .waiting import need, wait_for
@@ -21,20 +21,12 @@ class X11:
 
     def __init__(self, session):
         self.session = session
-        xvfb = need('Xvfb', 'xvfb')
-        read, write = os.pipe()
-        # -noreset: Xvfb otherwise resets whenever its last client leaves and refuses whoever connects
-        # meanwhile, so a probe leaving just before the game connects would keep the game out.
-        session.spawn([xvfb, '-displayfd', str(write), '-screen', '0', '1024x768x24', '-noreset', '-nolisten', 'tcp'],
-                      log='xvfb', pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as number:
-            if not select.select([number], [], [], 60)[0]:
-                pytest.fail('Xvfb gave no display number in 60 s', pytrace=False)
-            display = number.readline().strip()
-        if not display:
-            pytest.fail('Xvfb did not start (see xvfb.log)', pytrace=False)
-        session.env['DISPLAY'] = os.environ['DISPLAY'] = f':{display}'
+        need('Xvfb', 'xvfb')
+        try:
+            display = x_server.start(lambda command, **options: session.spawn(command, log='xvfb', **options))
+        except x_server.NoDisplay as error:
+            pytest.fail(f'{error} (see xvfb.log)', pytrace=False)
+        session.env['DISPLAY'] = os.environ['DISPLAY'] = display
 
     def window(self):
         """xwininfo's report of the game's window once it can be seen (it exists a moment before it is mapped)."""
