@@ -3,7 +3,6 @@
 from its debug log, each notice word for word, in order, each said once."""
 import time
 
-import pytest
 import spoken
 
 from torvane_harness.accessibility import descendants
@@ -184,11 +183,3 @@ def voice_heard_words(orca, game_texts, handed):
 def bridge_timeouts(game):
     """How often Qt's bridge has said it gave up waiting for the reader's verdict on a key."""
     return sum(line.startswith('QSpiApplication::keyEventError ') for line in game.output().splitlines())
-
-
-@pytest.fixture(autouse=True)
-def _orca_said_on_failure(request, orca):
-    yield
-    report = getattr(request.node, 'report_call', None)
-    if report is not None and report.failed:
-        print(orca.report())

@@ -17,16 +17,15 @@ add_dependencies(torvane_session_tests torvane_facts)
 
 # torvane_add_session_test(NAME <area.what_must_hold> FILE <test_file.py>
 #                          [DESKTOP x11|sway|gnome...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
-#                          [LOCALE <locale>] [UNPRIVILEGED] [TIMEOUT <seconds>])
+#                          [TIMEOUT <seconds>])
 # One CTest test runs the pytest file through the session harness (tests/support/python/torvane_harness),
 # whose fixtures give each case what the declaration names: the display (a case asking for `desktop` runs on
 # each one named, X11 unless any is), the accessibility bus and a reader, the input method (each one named),
-# the session's locale, and the game under test. Sessions with sway or an input method run as an
-# unprivileged user when CTest runs as root: those programs refuse root. A case skips, naming the Debian
-# package, where a piece is missing; a file whose cases all skip is skipped (77).
+# and the game under test. Sessions with sway or an input method run as an unprivileged user when CTest runs
+# as root: those programs refuse root. A case skips, naming the Debian package, where a piece is missing; a
+# file whose cases all skip is skipped.
 function(torvane_add_session_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "UNPRIVILEGED" "NAME;FILE;READER;LOCALE;TIMEOUT"
-        "DESKTOP;INPUT_METHOD")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FILE;READER;TIMEOUT" "DESKTOP;INPUT_METHOD")
     if(NOT arg_NAME OR NOT arg_FILE OR arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "torvane_add_session_test: NAME and FILE, not ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -45,10 +44,7 @@ function(torvane_add_session_test)
     set(environment TORVANE_FACTS=${TORVANE_FACTS_FILE} PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support/python
         PYTHONDONTWRITEBYTECODE=1 TORVANE_GAME=${game_under_test} "TORVANE_DESKTOPS=${desktops}"
         TORVANE_READER=${arg_READER} "TORVANE_INPUT_METHODS=${input_methods}")
-    if(arg_LOCALE)
-        list(APPEND environment TORVANE_LOCALE=${arg_LOCALE})
-    endif()
-    if(arg_UNPRIVILEGED OR "sway" IN_LIST arg_DESKTOP OR arg_INPUT_METHOD)
+    if("sway" IN_LIST arg_DESKTOP OR arg_INPUT_METHOD)
         list(APPEND environment TORVANE_UNPRIVILEGED=1)
     endif()
     # The keyboards the display takes; where one was not built, its cases skip saying what builds it.
@@ -63,5 +59,6 @@ function(torvane_add_session_test)
         set(arg_TIMEOUT 120)
     endif()
     set_tests_properties(${arg_NAME} PROPERTIES
-        LABELS session SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${environment}")
+        LABELS session TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${environment}")
+    torvane_test_may_skip(${arg_NAME})
 endfunction()

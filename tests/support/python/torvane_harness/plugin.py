@@ -4,7 +4,6 @@ puts it in the environment) decides what they give:
   TORVANE_DESKTOPS       x11, sway, gnome (several: each test that asks for `desktop` runs on each)
   TORVANE_READER         none, bus (the accessibility bus, a screen reader said to be on), orca
   TORVANE_INPUT_METHODS  fcitx5, ibus (each test that asks for `input_method` runs with each)
-  TORVANE_LOCALE         the session's locale, C.UTF-8 unless set
 """
 import os
 import tempfile
@@ -60,9 +59,9 @@ def artefacts():
 
 @pytest.fixture
 def session(request, artefacts):
-    """A private HOME, XDG folders and runtime folder, the declared locale, and a session bus where anything
-    of the session needs one; every process it started ends with the test."""
-    made = Session(artefacts, os.environ.get('TORVANE_LOCALE', 'C.UTF-8'))
+    """A private HOME, XDG folders and runtime folder, the C locale, and a session bus where anything of the
+    session needs one; every process it started ends with the test."""
+    made = Session(artefacts)
     old = dict(os.environ)
     if _reader() != 'none' or 'gnome' in _declared('TORVANE_DESKTOPS') or _declared('TORVANE_INPUT_METHODS'):
         made.start_bus()

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""A session of its own: a private HOME and XDG folders, the session's locale, the processes it runs (each
+"""A session of its own: a private HOME and XDG folders, the C locale, the processes it runs (each
 logging into the artefacts folder, all ended with the test, last started first), and its session bus."""
 import os
 import shutil
@@ -8,11 +8,11 @@ import subprocess
 import tempfile
 import time
 
-from .waiting import need, wait_for
+from .waiting import need
 
 
 class Session:
-    def __init__(self, artefacts, locale='C.UTF-8'):
+    def __init__(self, artefacts):
         self.artefacts = artefacts
         self.home = tempfile.mkdtemp(prefix='torvane-home-')
         runtime = os.path.join(self.home, 'run')
@@ -22,12 +22,10 @@ class Session:
             'PATH': '/usr/local/bin:/usr/bin:/bin:/usr/games', 'HOME': self.home, 'USER': _user(),
             'XDG_RUNTIME_DIR': runtime, 'XDG_CONFIG_HOME': os.path.join(self.home, '.config'),
             'XDG_DATA_HOME': os.path.join(self.home, '.local', 'share'),
-            'XDG_CACHE_HOME': os.path.join(self.home, '.cache'), 'LANG': locale,
+            'XDG_CACHE_HOME': os.path.join(self.home, '.cache'), 'LANG': 'C.UTF-8',
             'DBUS_SESSION_BUS_ADDRESS': 'disabled:', 'GSETTINGS_BACKEND': 'dconf', 'PYTHONDONTWRITEBYTECODE': '1',
             'PYTHONPATH': os.environ.get('PYTHONPATH', ''), 'TORVANE_FACTS': os.environ.get('TORVANE_FACTS', ''),
         }
-        if locale.startswith('ja_'):
-            self.env['LANGUAGE'] = 'ja'
         self.processes = []
 
     @property
@@ -103,7 +101,3 @@ class Session:
 def _user():
     import pwd
     return pwd.getpwuid(os.getuid()).pw_name
-
-
-def wait_for_file(path, seconds, what):
-    wait_for(lambda: os.path.exists(path), seconds, what)
