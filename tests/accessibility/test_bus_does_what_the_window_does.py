@@ -3,7 +3,6 @@
 what does not show cannot be pressed, the fields cannot be written to, and each says it is read-only."""
 import pyatspi
 
-from torvane_harness.waiting import wait_for
 from torvane_harness.words import FINISHER
 
 # The finisher's pictures, by their names: the first comes 1.5 s after the taunt button is pressed.
@@ -55,7 +54,6 @@ def states(accessible):
 
 def started(accessibility, game):
     game.start()
-    wait_for(lambda: accessibility.application() is not None, 30, 'the game on the accessibility bus')
     return Calls(accessibility), {name: accessibility.find(pyatspi.ROLE_TEXT, name) for name in FIELDS}
 
 

@@ -6,8 +6,6 @@ import time
 import pytest
 
 from torvane_harness.facts import caption
-from torvane_harness.notices import Notices
-from torvane_harness.waiting import wait_for
 from torvane_harness.words import (FINISHER, LOSSES, NEXT_START, PLAYER, PRONOUN, ROUND, START, TAUNT_BUTTON,
                                    TAUNT_KEY, TAUNTS, TITLE, WINS, beating)
 
@@ -19,10 +17,10 @@ class Listener:
     def __init__(self, accessibility):
         import pyatspi
         self.bus = accessibility
-        self.events, self.notices, self.announced, self.marks = [], [], [], []
+        self.events, self.marks = [], []
         pyatspi.Registry.registerEventListener(self._on_event, 'object', 'window', 'focus')
-        accessibility.listen_for_notices(self._on_notice)
-        self.reader = Notices(lambda: self.notices, self.bus.pump)
+        self.reader = accessibility.notices(on_notice=self._on_notice)
+        self.notices, self.announced = self.reader.words, self.reader.announced
 
     def _on_event(self, event):
         try:
@@ -34,8 +32,6 @@ class Listener:
         self.events.append((time.monotonic(), event.type, role, name))
 
     def _on_notice(self, words, announced):
-        self.notices.append(words)
-        self.announced.append(announced)
         self.marks.append(len(self.events))
         print('heard:', words, flush=True)
 
@@ -71,7 +67,6 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     import pyatspi
     from torvane_harness.accessibility import descendants, showing, words_of
     game.start()
-    wait_for(lambda: accessibility.application() is not None, 30, 'the game on the accessibility bus')
 
     # The tree as a reader finds it: names and roles (by their constants: at-spi2-core renames them between
     # releases, "push button" is "button" in 2.56).
@@ -141,7 +136,6 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
 def test_a_reader_switched_on_later_hears_a_round(accessibility, heard, keyboard, game):
     accessibility.set_reader_on(False)
     game.start()
-    wait_for(lambda: accessibility.application() is not None, 30, 'the game on the accessibility bus')
     accessibility.set_reader_on(True)
     keyboard.keys('.')
     assert heard.next() == START

@@ -2,18 +2,14 @@
 """The game in a GNOME session on Wayland (a headless mutter, the game its native Wayland client, keys through
 mutter's remote-desktop input as from a user's keyboard): a round from the keypad with NumLock on and one with
 it off, heard as a reader hears the notices over the accessibility bus."""
-from torvane_harness.notices import Notices
 from torvane_harness.words import PLAYER, ROUND, START
 
 
-def test_a_round_plays_with_numlock_on_and_one_with_it_off(desktop, accessibility, keyboard, game):
-    heard = []
-    accessibility.listen_for_notices(lambda words, announced: heard.append(words))
-    notices = Notices(lambda: heard, accessibility.pump)
+def test_a_round_plays_with_numlock_on_and_one_with_it_off(accessibility, keyboard, game):
+    notices = accessibility.notices()
     game.start()
-    desktop.take_keyboard(keyboard, accessibility.pump)
     for numlock, hand in ((True, '2'), (False, '1')):
-        desktop.numlock(keyboard, numlock, notices.step)
+        keyboard.numlock(numlock)
         keyboard.keys('.')
         notices.expect(START)
         keyboard.keys(hand)

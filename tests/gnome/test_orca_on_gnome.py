@@ -4,25 +4,20 @@ spoken once; with it off, the keypad stays Orca's. Skipped where mutter offers s
 monitor (before GNOME 48 Orca hears no keys on Wayland)."""
 import time
 
-import pytest
-
 from torvane_harness.keyboard import TAB
 from torvane_harness.waiting import wait_for
 from torvane_harness.words import PLAYER, ROUND, START
 
 
-def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, accessibility, orca, keyboard, game):
-    if not desktop.offers_keyboard_monitor():
-        pytest.skip('this mutter offers screen readers no keyboard monitor: GNOME 48 (Debian 13) has one')
+def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(orca, keyboard, game):
     orca.start()
     notices = orca.notices()
     game.start()
-    desktop.take_keyboard(keyboard, accessibility.pump)
     # On a busy machine a second Tab can go out before the first is seen: any hand button Orca reads will do.
     wait_for(lambda: any(hand in notices.said() for hand in PLAYER.values()), 30, 'Orca to read the focused button',
              orca.step)
     notices.skip()
-    desktop.numlock(keyboard, True, orca.step)
+    keyboard.numlock(True)
     keyboard.keys('.')
     notices.expect(START)
     keyboard.keys('2')
@@ -31,13 +26,13 @@ def test_keypad_plays_with_numlock_on_and_stays_orcas_with_it_off(desktop, acces
     # keypad 2 with NumLock on.
     keyboard.keys('.')
     notices.expect(START)
-    desktop.numlock(keyboard, False, orca.step)
+    keyboard.numlock(False)
     before = len(orca.utterances)
     keyboard.keys('1')
     wait_for(lambda: len(orca.utterances) > before, 10, 'Orca to act on keypad 1 with NumLock off', orca.step)
     time.sleep(0.5)  # the rest of what Orca says for itself
     notices.skip()
-    desktop.numlock(keyboard, True, orca.step)
+    keyboard.numlock(True)
     keyboard.keys('2')
     said = notices.next(matches=ROUND.fullmatch)
     assert ROUND.fullmatch(said).group(2) == PLAYER['2'], f'keypad 1 with NumLock off reached the game: {said}'

@@ -6,8 +6,6 @@ import pyatspi
 import pytest
 
 from torvane_harness.keyboard import TAB
-from torvane_harness.notices import Notices
-from torvane_harness.waiting import wait_for
 from torvane_harness.words import PLAYER, ROUND, START, beating, score_words
 
 ROUNDS = 10
@@ -29,26 +27,18 @@ def shown(field):
     return field.queryText().getText(0, -1)
 
 
-def test_the_keypad_plays_with_the_focus_on_a_score_field(desktop, input_method, accessibility, keyboard, game):
-    heard = []
-    accessibility.listen_for_notices(lambda words, announced: heard.append(words))
-    notices = Notices(lambda: heard, accessibility.pump)
+def test_the_keypad_plays_with_the_focus_on_a_score_field(input_method, accessibility, keyboard, game):
+    notices = accessibility.notices()
     game.start(env=input_method.env)
-    wait_for(lambda: accessibility.application() is not None, 30, 'the game on the accessibility bus')
     # mozc on, in hiragana, as the player keeps it; then the focus to the score field, as by Tab.
     input_method.focus_a_text_field()
     input_method.switch_on()
     wins, losses = (accessibility.find(pyatspi.ROLE_TEXT, name) for name in ('かち', 'まけ'))
-    if desktop.kind == 'gnome':
-        desktop.take_keyboard(keyboard, accessibility.pump)
     focus_the_field(accessibility, keyboard, wins)
 
     said = None
     for played in range(ROUNDS):
-        if desktop.kind == 'gnome':
-            desktop.numlock(keyboard, played % 2 == 0, notices.step)
-        else:
-            keyboard.numlock(played % 2 == 0)
+        keyboard.numlock(played % 2 == 0)
         match = ROUND.fullmatch(said) if said else None
         hand = beating(match.group(1) if match else None)
         keyboard.keys('.')

@@ -52,13 +52,9 @@ def screen(session, desktop):
     return Screen(desktop, folder)
 
 
-def test_a_round_plays_from_the_keypad_with_numlock_on_and_off(desktop, keyboard, game, screen):
+def test_a_round_plays_from_the_keypad_with_numlock_on_and_off(keyboard, game, screen):
     game.start()
-    if desktop.kind == 'sway':
-        # A native window: Xwayland is off, and the tree names the Wayland shell; its surface is the window's
-        # client area.
-        assert game.window['shell'] == 'xdg_shell', game.window
-        assert (game.window['geometry']['width'], game.window['geometry']['height']) == client_size(), game.window
+    assert game.size() == client_size(), game.window
     screen.settle()
     # Scissors with NumLock on, then rock: the player's hand on screen shows each round was played.
     for numlock, hand in ((True, 80), (False, 79)):  # keypad 2, keypad 1

@@ -7,7 +7,6 @@ import spoken
 
 from torvane_harness.accessibility import descendants
 from torvane_harness.keyboard import KEYPAD_ENTER, TAB
-from torvane_harness.notices import Notices
 from torvane_harness.player import Player
 from torvane_harness.waiting import wait_for
 from torvane_harness.words import ROUND, START
@@ -120,32 +119,22 @@ def test_japanese_voice_reads_every_text_of_a_game(orca, accessibility, keyboard
     over reaches the module, and every text of the game's the module is handed reads as words to a Japanese
     listener; Orca's own words, Japanese too, are only noted. The notices come from the accessibility bus, since
     Orca's Japanese words cannot be told from the game's in what it says."""
-    handed = []
-    accessibility.listen_for_notices(lambda words, announced: handed.append(words))
+    notices = accessibility.notices(step=lambda: (accessibility.pump(0.02), orca.read()),
+                                    then=lambda words: reached_the_voice(orca, words, notices.step))
     opened(orca, keyboard, game, japanese=True)
     texts = element_texts(accessibility)
-    notices = HeardNotices(orca, lambda: handed, lambda: (accessibility.pump(0.02), orca.read()))
     notices.skip()
     player = Player(keyboard, notices)
     player.play_a_whole_game()
     each_notice_said_once(orca, keyboard, notices, game)
-    voice_heard_words(orca, texts | set(handed), handed)
+    voice_heard_words(orca, texts | set(notices.words), notices.words)
 
 
-class HeardNotices(Notices):
-    """The game's notices from the accessibility bus, each given a moment to reach the voice, as a player who
-    listens to each before the next key."""
-
-    def __init__(self, orca, said, step):
-        super().__init__(said, step)
-        self.orca = orca
-
-    def _find(self, matches, seconds, what):
-        words = super()._find(matches, seconds, what)
-        end = time.monotonic() + 10
-        while time.monotonic() < end and not any(words in text for text, _ in self.orca.module_texts()):
-            self.step()
-        return words
+def reached_the_voice(orca, words, step):
+    """Gives a notice a moment to reach the voice, as a player who listens to each before the next key."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not any(words in text for text, _ in orca.module_texts()):
+        step()
 
 
 def element_texts(accessibility):

@@ -3,6 +3,7 @@
 the game's tree, its notices, and the screen-reader switch."""
 import time
 
+from .notices import Notices
 from .waiting import need, wait_for
 
 
@@ -32,6 +33,12 @@ class AccessibilityBus:
         while time.monotonic() < end:
             if not context.iteration(False):
                 time.sleep(0.005)
+
+    def notices(self, step=None, then=None, on_notice=None):
+        """The game's notices as a reader is handed them over the bus from now on, checked in order (Notices,
+        waiting by pumping the bus unless given a step); on_notice(words, announced), where given, runs as each
+        comes."""
+        return BusNotices(self, step or self.pump, then, on_notice)
 
     @staticmethod
     def application():
@@ -79,6 +86,23 @@ class AccessibilityBus:
                                                'object:state-changed:showing')
         self._kept.append(bus)  # a connection no longer referred to closes, and its signals stop
         return bus
+
+
+class BusNotices(Notices):
+    """Notices heard over the bus; `announced` says of each whether it came as an announcement (Qt 6.8) rather
+    than a notification shown."""
+
+    def __init__(self, bus, step, then, on_notice):
+        self.words, self.announced = [], []
+        super().__init__(lambda: self.words, step, then)
+        self._also = on_notice
+        bus.listen_for_notices(self._heard)
+
+    def _heard(self, words, announced):
+        self.words.append(words)
+        self.announced.append(announced)
+        if self._also:
+            self._also(words, announced)
 
 
 def descendants(node):

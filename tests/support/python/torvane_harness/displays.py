@@ -1,14 +1,22 @@
 # SPDX-License-Identifier: MIT
 """The displays a session test asks for: X11 (Xvfb), native Wayland (headless sway) and GNOME on Wayland
 (headless mutter). Each starts in the session, puts its variables in the session's environment, says whether
-the game's window shows, and takes a screenshot for the artefacts."""
+the game's window shows and how large, gives it the keyboard, and takes a screenshot for the artefacts. What
+differs between them lives here, so that a test reads the same on each:
+  focus()                   the game's window given the keyboard, as a player's click or the desktop gives it
+  size(window)              the window's client area, as the desktop reports it
+  numlock_set(on)           returns once the desktop itself has NumLock as the keyboard just set it
+  keys_kept_from_readers()  why no screen reader can hear the keyboard here, or None
+"""
 import json
 import os
+import re
 import subprocess
 
 import pytest
 
 from . import x_server
+from .accessibility import AccessibilityBus
 from .facts import caption
 from .keyboard import TAB
 from .waiting import need, wait_for
@@ -18,6 +26,7 @@ class X11:
     """Xvfb on a display number it picks itself (-displayfd), so no two tests can meet on one."""
     kind = 'x11'
     qt_platform = 'xcb'
+    keyboard = None  # the session's keyboard, once there is one
 
     def __init__(self, session):
         self.session = session
@@ -39,6 +48,17 @@ class X11:
         window = found.stdout.split()[0]
         assert self.session.run(['xdotool', 'windowfocus', '--sync', window], timeout=60).returncode == 0
 
+    @staticmethod
+    def size(window):
+        """The client area xwininfo reports (no window manager here, so no frame around it)."""
+        return tuple(int(re.search(rf'^ *{edge}: (\d+)$', window, re.M).group(1)) for edge in ('Width', 'Height'))
+
+    def numlock_set(self, on):
+        pass  # the X server takes the keyboard's state as it is sent
+
+    def keys_kept_from_readers(self):
+        return None
+
     def shot(self, path):
         """The whole screen as xwd writes it."""
         with open(path, 'wb') as picture:
@@ -50,6 +70,7 @@ class Sway:
     sessions run as an unprivileged user (the runner sees to it)."""
     kind = 'sway'
     qt_platform = 'wayland'
+    keyboard = None
 
     def __init__(self, session):
         self.session = session
@@ -80,6 +101,19 @@ class Sway:
     def focus(self):
         pass  # a new window takes the focus on sway
 
+    @staticmethod
+    def size(window):
+        """The window's surface, which is its client area; a native window's: Xwayland is off, and the tree
+        names the Wayland shell."""
+        assert window['shell'] == 'xdg_shell', window
+        return window['geometry']['width'], window['geometry']['height']
+
+    def numlock_set(self, on):
+        pass  # sway takes the virtual keyboard's state as it is sent
+
+    def keys_kept_from_readers(self):
+        return None
+
     def shot(self, path):
         subprocess.run(['grim', path], env=self.session.env, check=True, capture_output=True)
 
@@ -95,6 +129,7 @@ class Gnome:
     Xwayland too where asked (Orca needs an X display even on Wayland, as a GNOME session has)."""
     kind = 'gnome'
     qt_platform = 'wayland'
+    keyboard = None
 
     def __init__(self, session, x11=False):
         self.session = session
@@ -121,15 +156,16 @@ class Gnome:
         # mutter takes its names on the bus as it starts, each in its own time.
         wait_for(lambda: bus.name_has_owner('org.gnome.Mutter.RemoteDesktop'), 30, 'mutter\'s remote desktop')
 
-    def offers_keyboard_monitor(self):
-        """Whether mutter offers screen readers a keyboard monitor (before GNOME 48 Orca hears no keys here)."""
+    def keys_kept_from_readers(self):
+        """Why no screen reader hears the keyboard here, or None: mutter before GNOME 48 offers readers no
+        keyboard monitor."""
         import dbus
         bus = dbus.SessionBus()
         try:
             wait_for(lambda: bus.name_has_owner('org.freedesktop.a11y.Manager'), 5, 'a keyboard monitor')
         except pytest.fail.Exception:
-            return False
-        return True
+            return 'this mutter offers screen readers no keyboard monitor: GNOME 48 (Debian 13) has one'
+        return None
 
     def window(self):
         """The game's frame on the accessibility bus, once it is active (the bus is always up on GNOME)."""
@@ -144,28 +180,27 @@ class Gnome:
         return None
 
     def focus(self):
-        pass  # a new window on GNOME comes up active
-
-    @staticmethod
-    def take_keyboard(keyboard, pump):
-        """Keys sent at once can come before mutter hands the window its keyboard: Tab until the focus moves."""
+        """A new window on GNOME comes up active, but keys sent at once can come before mutter hands it the
+        keyboard: where the session has one, Tab until the focus moves."""
+        if self.keyboard is None:
+            return
         import pyatspi
         moved = []
         pyatspi.Registry.registerEventListener(lambda event: moved.append(event.source.name),
                                                'object:state-changed:focused')
         for _ in range(20):
-            keyboard.code(TAB)
-            pump(0.5)
+            self.keyboard.code(TAB)
+            AccessibilityBus.pump(0.5)
             if moved:
                 return
         pytest.fail('Tab never moved the focus: the window has no keyboard', pytrace=False)
 
-    def numlock(self, keyboard, on, step):
-        """NumLock as mutter's own keyboard has it, once mutter says so."""
-        keyboard.numlock(on)
+    def numlock_set(self, on):
+        """mutter takes NumLock from the keyboard in its own time, and says so in its settings."""
         want = 'true' if on else 'false'
         wait_for(lambda: self.session.run(['gsettings', 'get', 'org.gnome.desktop.peripherals.keyboard',
-                                           'numlock-state']).stdout.strip() == want, 10, f'NumLock {want}', step)
+                                           'numlock-state']).stdout.strip() == want, 10, f'NumLock {want}',
+                 AccessibilityBus.pump)
 
     def shot(self, path):
         pass  # a headless mutter offers no screenshot without a portal

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The game under test ($TORVANE_GAME), started in the session on its display, its window awaited through
-the build's facts (the caption), its output kept as game.log among the artefacts."""
+the build's facts (the caption), and the game on the accessibility bus where the session has one; its output
+kept as game.log among the artefacts."""
 import os
 
 from .waiting import wait_for
@@ -17,15 +18,15 @@ def quiet_stderr(text):
 
 
 class Game:
-    def __init__(self, session, display):
-        self.session, self.display = session, display
+    def __init__(self, session, display, bus=None):
+        self.session, self.display, self.bus = session, display, bus
         self.process = None
         self.window = None  # what the display says of the window once it shows
         self._log = None
 
     def start(self, command=None, env=None, seconds=60):
         """The game (or the command that starts it, as a menu entry's) on the session's display; returns once
-        its window shows and has the input focus."""
+        its window shows, it is on the accessibility bus (where there is one) and its window has the keyboard."""
         self._log = self.session.log('game.log')
         platform = {'QT_QPA_PLATFORM': self.display.qt_platform}
         self.process = self.session.spawn(command or [os.environ['TORVANE_GAME']], stdout=self._log,
@@ -37,8 +38,14 @@ class Game:
             self.window = self.display.window()
             return self.window is not None
         wait_for(shown, seconds, 'the game\'s window to show')
+        if self.bus is not None:
+            wait_for(lambda: self.bus.application() is not None, 30, 'the game on the accessibility bus')
         self.display.focus()
         return self
+
+    def size(self):
+        """The window's client area as its display reports it."""
+        return self.display.size(self.window)
 
     def output(self):
         """What the game wrote so far."""

@@ -28,8 +28,9 @@ def program(kind):
 
 
 class Keyboard:
-    def __init__(self, session, kind):
-        self.process = session.spawn(program(kind), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    def __init__(self, session, desktop):
+        self.desktop = desktop
+        self.process = session.spawn(program(desktop.kind), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=session.log('keyboard.log'), text=True)
         self._answer('start')
 
@@ -42,7 +43,9 @@ class Keyboard:
         self._answer(command)
 
     def numlock(self, on):
+        """NumLock on or off; returns once the desktop has it so."""
         self._send(f'numlock {"on" if on else "off"}')
+        self.desktop.numlock_set(on)
 
     def code(self, code):
         self._send(f'key {code}')

@@ -10,10 +10,12 @@ class Notices:
     """The game's notices as they come, checked in order. `said` returns everything heard so far, each item
     the game's words or None for anything else; `step` waits a moment and takes in what came meanwhile.
     A notice is looked for from where the last one was found; what lies between may be other speech (a
-    button read as the focus reaches it, its tooltip, Orca's own words), never a notice again."""
+    button read as the focus reaches it, its tooltip, Orca's own words), never a notice again. `then`, where
+    given, is called with each notice found before it is returned: a listener taking it in before the next
+    key."""
 
-    def __init__(self, said, step):
-        self.said, self.step = said, step
+    def __init__(self, said, step, then=None):
+        self.said, self.step, self.then = said, step, then
         self.heard = []   # the notices found, in order
         self.at = 0       # how much of what was said has been looked at
         self.passed = []  # what was passed over on the way
@@ -36,6 +38,8 @@ class Notices:
         except pytest.fail.Exception as failure:
             pytest.fail(f'{failure}; heard meanwhile: {self.passed[-6:]}', pytrace=False)
         self.heard.append(found[0])
+        if self.then:
+            self.then(found[0])
         return found[0]
 
     def next(self, seconds=10, matches=lambda words: True):

@@ -103,13 +103,18 @@ def desktop(request, session):
 @pytest.fixture
 def keyboard(session, desktop):
     """The display's keyboard, there before the game, as a plugged-in one would be."""
-    return Keyboard(session, desktop.kind)
+    desktop.keyboard = Keyboard(session, desktop)
+    return desktop.keyboard
 
 
 @pytest.fixture
 def orca(request, session, desktop, accessibility):
     """Orca, set up but not started: the test starts it when a player would (`orca.start(...)`). A failed case
-    prints what Orca said and wrote, for runs whose artefacts go with their system (a chroot's)."""
+    prints what Orca said and wrote, for runs whose artefacts go with their system (a chroot's). Skipped where
+    the desktop lets no reader hear the keyboard."""
+    kept = desktop.keys_kept_from_readers()
+    if kept:
+        pytest.skip(kept)
     reader = Orca(session)
     yield reader
     report = getattr(request.node, 'report_call', None)
@@ -124,6 +129,8 @@ def input_method(request, session, desktop):
 
 
 @pytest.fixture
-def game(session, desktop):
-    """The game under test, started by `game.start()` once the test has what it needs around it."""
-    return Game(session, desktop)
+def game(request, session, desktop):
+    """The game under test, started by `game.start()` once the test has what it needs around it; awaited on
+    the accessibility bus too where the case has one."""
+    bus = request.getfixturevalue('accessibility') if 'accessibility' in request.fixturenames else None
+    return Game(session, desktop, bus)
