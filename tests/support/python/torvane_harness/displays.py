@@ -22,11 +22,24 @@ from .keyboard import TAB
 from .waiting import need, wait_for
 
 
-class X11:
+class Display:
+    """What a display does unless it says otherwise."""
+    keyboard = None  # the session's keyboard, once there is one
+
+    def focus(self):
+        pass  # a new window takes the focus
+
+    def numlock_set(self, on):
+        pass  # the display takes the keyboard's state as it is sent
+
+    def keys_kept_from_readers(self):
+        return None
+
+
+class X11(Display):
     """Xvfb on a display number it picks itself (-displayfd), so no two tests can meet on one."""
     kind = 'x11'
     qt_platform = 'xcb'
-    keyboard = None  # the session's keyboard, once there is one
 
     def __init__(self, session):
         self.session = session
@@ -53,24 +66,17 @@ class X11:
         """The client area xwininfo reports (no window manager here, so no frame around it)."""
         return tuple(int(re.search(rf'^ *{edge}: (\d+)$', window, re.M).group(1)) for edge in ('Width', 'Height'))
 
-    def numlock_set(self, on):
-        pass  # the X server takes the keyboard's state as it is sent
-
-    def keys_kept_from_readers(self):
-        return None
-
     def shot(self, path):
         """The whole screen as xwd writes it."""
         with open(path, 'wb') as picture:
             subprocess.run(['xwd', '-root', '-silent'], env=self.session.env, stdout=picture, check=True)
 
 
-class Sway:
+class Sway(Display):
     """Headless sway without Xwayland: the game a native Wayland client. sway refuses root, so its
     sessions run as an unprivileged user (the runner sees to it)."""
     kind = 'sway'
     qt_platform = 'wayland'
-    keyboard = None
 
     def __init__(self, session):
         self.session = session
@@ -98,21 +104,12 @@ class Sway:
         return next((node for node in _nodes(json.loads(tree.stdout))
                      if node.get('name') == caption() and node.get('visible')), None)
 
-    def focus(self):
-        pass  # a new window takes the focus on sway
-
     @staticmethod
     def size(window):
         """The window's surface, which is its client area; a native window's: Xwayland is off, and the tree
         names the Wayland shell."""
         assert window['shell'] == 'xdg_shell', window
         return window['geometry']['width'], window['geometry']['height']
-
-    def numlock_set(self, on):
-        pass  # sway takes the virtual keyboard's state as it is sent
-
-    def keys_kept_from_readers(self):
-        return None
 
     def shot(self, path):
         subprocess.run(['grim', path], env=self.session.env, check=True, capture_output=True)
@@ -124,12 +121,11 @@ def _nodes(node):
         yield from _nodes(child)
 
 
-class Gnome:
+class Gnome(Display):
     """GNOME on Wayland: a headless mutter on the session bus, the game its native Wayland client. mutter runs
     Xwayland too where asked (Orca needs an X display even on Wayland, as a GNOME session has)."""
     kind = 'gnome'
     qt_platform = 'wayland'
-    keyboard = None
 
     def __init__(self, session, x11=False):
         self.session = session
