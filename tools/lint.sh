@@ -10,12 +10,8 @@ git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "lint: not a git c
 # Older commits keep their longer subjects.
 subjects_since=f8dde0b6eabaf354af2b7c11770f78e508d9ad06
 failed=()
-# The tree's files matching the patterns given (all without one), those deleted but not yet committed left out.
-files() {
-    git ls-files -z --cached --others --exclude-standard -- "$@" | while IFS= read -r -d '' file; do
-        if [ -f "$file" ]; then echo "$file"; fi
-    done
-}
+# The tree's files matching the patterns given (all without one), one a line.
+files() { bash tools/tree-files.sh "$@" | tr '\0' '\n'; }
 
 mapfile -t cxx < <(files '*.cpp' '*.h')
 if command -v clang-format-14 >/dev/null; then
