@@ -29,7 +29,7 @@ for preset in default sanitize logic-only; do
     part "$preset"
 done
 
-bash tests/packaging/package.sh
+bash tests/packaging/make_and_check_deb.sh
 part package
 
 # In fresh chroots, which need root: piuparts on the package just built, then the other release builds the

@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 # The Debian package, built once from this tree: lintian says nothing of any artefact, a build that
 # varies gives the same bytes, and the .deb installs and runs as it should.
-# `package.sh [folder]` keeps the packages there (build-deb/ unless told).
+# `make_and_check_deb.sh [folder]` keeps the packages there (build-deb/ unless told).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$repo/build-deb}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash "$repo/tools/package.sh" "$out")
+(umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash "$repo/tools/make-deb.sh" "$out")
 
 echo "== lintian on $(cd "$out" && echo *.changes *.dsc *.deb)"
 # The .changes names the .dsc, the .deb and the -dbgsym one.
