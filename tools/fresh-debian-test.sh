@@ -16,6 +16,7 @@
 # time; the system goes when done, unless kept in the folder given, and the logs stay only on failure.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/tools/chroot.sh"
 mode=test release='' keep='' debs=()
 for arg; do
     case $arg in
@@ -38,10 +39,7 @@ if ! dpkg-query -W "${host_tools[@]}" >/dev/null 2>&1; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${host_tools[@]}" >/dev/null
 fi
-# The archive apt already uses, so the chroot sees the same one.
-# shellcheck disable=SC2016 # apt's own placeholders
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | awk '$2 ~ /^(bookworm|trixie)$/ { print $1; exit }')
-mirror=${mirror:-http://deb.debian.org/debian/}
+mirror=$(debian_mirror)
 
 work=$(mktemp -d "/var/tmp/torvane-$release.XXXXXX")
 log=$work/log
@@ -51,29 +49,17 @@ root=$work/root
 mkdir -p "$root"
 [ -z "$(ls -A "$root")" ] || { echo "$root is not empty"; rm -rf "$work"; exit 1; }
 
-# Whatever runs or is mounted inside the work folder goes with it: the chroot's own processes (a bus, a
-# reader, an X server left by a failing test), its mounts and piuparts', then the files.
+# Whatever runs or is mounted inside the work folder goes with it: the chroot's own processes, its mounts
+# and piuparts', then the files.
 passed=no
 cleanup() {
-    local proc target
     set +e
-    for proc in /proc/[0-9]*; do
-        target=$(readlink "$proc/root" 2>/dev/null) || continue
-        case $target in "$root" | "$root"/* | "$work"/*) kill -KILL "${proc#/proc/}" 2>/dev/null || true ;; esac
-    done
-    findmnt -rn -o TARGET | grep -E "^($work|$root)/" | sort -r | while read -r target; do
-        umount -l "$target" || true
-    done
-    if findmnt -rn -o TARGET | grep -qE "^($work|$root)/"; then
-        echo "still mounted under $work or $root: left in place"
-        return
-    fi
+    chroot_cleanup "$root" "$work" || return
     [ -n "$keep" ] || rm -rf --one-file-system "$root"
     rm -rf --one-file-system "$work/base" "$work/debs"
     if [ "$passed" = yes ]; then rm -rf "$work"; else echo "logs: $log"; fi
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+chroot_on_exit cleanup
 
 # One step: its name, then the command; prints the step's time, or on failure the end of its log and
 # stops. A check is a step whose failure leaves the checks after it to run, and fails the whole at the end.
@@ -110,15 +96,7 @@ make_base() {
 unpack() {
     tar -C "$1" -xf "$base" && cp /etc/resolv.conf "$1/etc/resolv.conf"
 }
-mount_root() {
-    local fs
-    for fs in proc sys dev dev/pts; do mount --bind "/$fs" "$root/$fs"; done
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-}
-in_root() {
-    chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb \
-        DEBIAN_FRONTEND=noninteractive bash -c "set -euo pipefail; $1"
-}
+in_root() { chroot_run "$root" bash -c "set -euo pipefail; $1"; }
 
 # piuparts in a minimal system of its own: install with only the package's dependencies, remove, purge,
 # nothing left behind and nothing else touched; then remove and install again. It tests an upgrade only
@@ -142,7 +120,7 @@ if [ "$mode" = piuparts ]; then
     exit 0
 fi
 step unpack unpack "$root"
-mount_root
+chroot_mount "$root"
 
 if [ "$mode" = test ]; then
     # The committed state, as a clone from the network would give it.

@@ -9,30 +9,27 @@
 # mmdebstrap makes one in a temporary folder, removed afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/chroot.sh
 [ "$(id -u)" -eq 0 ] || { echo "openjtalk-voice.sh: run as root (it works in a chroot)" >&2; exit 1; }
 packages=(build-essential cmake ninja-build speech-dispatcher speech-dispatcher-openjtalk open-jtalk
     open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 sox)
 root=${1:-}
 made=
+# A system given is kept, with what runs in it; one made here goes, with all that runs or is mounted in it.
+cleanup() {
+    set +e
+    chroot_cleanup ${made:+"$made"} || return
+    if [ -n "$made" ]; then rm -rf --one-file-system "$made"; fi
+}
+chroot_on_exit cleanup
 if [ -z "$root" ]; then
     root=$(mktemp -d /var/tmp/torvane-openjtalk.XXXXXX)
     made=$root
     mmdebstrap --variant=minbase --components=main,contrib --include="$(IFS=,; echo "${packages[*]}")" \
-        trixie "$root"
+        trixie "$root" "$(debian_mirror)"
 fi
-mounted=()
-cleanup() {
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
-    if [ -n "$made" ]; then rm -rf "$made"; fi
-}
-trap cleanup EXIT
-for m in proc sys dev dev/pts; do
-    mountpoint -q "$root/$m" && continue
-    case $m in proc) mount -t proc proc "$root/proc" ;; *) mount --bind "/$m" "$root/$m" ;; esac
-    mounted+=("$root/$m")
-done
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"; }
+chroot_mount "$root"
+in_root() { chroot_run "$root" "$@"; }
 if [ -z "$made" ]; then
     # contrib holds the voice: without it the module drops out and speech falls back to espeak-ng.
     sed -i '/^deb / { / contrib/! s/$/ contrib/ }' "$root/etc/apt/sources.list"
