@@ -42,8 +42,6 @@ int main(int argc, char** argv)
     fact("TORVANE_CLIENT_WIDTH", std::to_string(form::kClientWidth));
     fact("TORVANE_CLIENT_HEIGHT", std::to_string(form::kClientHeight));
     fact("TORVANE_APP_ID", kAppId);
-    fact("TORVANE_VERSION", kVersion);
-    fact("TORVANE_RELEASE_DATE", kReleaseDate);
     out.close();
     if (!out) {
         std::cerr << "torvane_write_facts: cannot write " << argv[1] << '\n';
