@@ -29,7 +29,7 @@ namespace {
 QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 {
     switch (row.kind) {
-    case Kind::PictureBox: return new PictureWidget([name = row.picture] { return torvane::picture(name); }, parent);
+    case Kind::PictureBox: return new PictureWidget([name = row.name] { return torvane::picture(name); }, parent);
     case Kind::TextBox: return new TextField(parent);
     case Kind::CommandButton: return new GraphicalButton(QString::fromUtf8(row.caption), parent);
     case Kind::OptionButton: return new QRadioButton(QString::fromUtf8(row.caption), parent);

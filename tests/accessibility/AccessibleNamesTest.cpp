@@ -131,7 +131,7 @@ TEST_F(AccessibleNames, PictureBoxesAreImagesOfTheirPicture)
         EXPECT_EQ(box->role(), QAccessible::Graphic) << row.name;
         QAccessibleImageInterface* image = box->imageInterface();
         ASSERT_NE(image, nullptr) << row.name;
-        EXPECT_EQ(image->imageSize(), torvane::picture(row.picture).size()) << row.name;
+        EXPECT_EQ(image->imageSize(), torvane::picture(row.name).size()) << row.name;
         EXPECT_EQ(image->imageDescription(), box->text(QAccessible::Description)) << row.name;
     }
 }

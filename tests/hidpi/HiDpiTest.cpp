@@ -65,7 +65,7 @@ protected:
 
 std::string nameOf(E element) { return std::string(form::row(element).name); }
 
-QImage decoded(E box) { return torvane::picture(form::row(box).picture).convertToFormat(QImage::Format_RGB32); }
+QImage decoded(E box) { return torvane::picture(form::row(box).name).convertToFormat(QImage::Format_RGB32); }
 
 TEST_F(HiDpiTest, TheWholeWindowScalesByTheRatio)
 {
