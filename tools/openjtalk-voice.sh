@@ -11,8 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/chroot.sh
 [ "$(id -u)" -eq 0 ] || { echo "openjtalk-voice.sh: run as root (it works in a chroot)" >&2; exit 1; }
-packages=(build-essential cmake ninja-build speech-dispatcher speech-dispatcher-openjtalk open-jtalk
-    open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 sox)
+# GoogleTest, RapidCheck and Python, which the tests' build asks for: the program that lists the texts is one of them.
+packages=(build-essential cmake ninja-build libgtest-dev librapidcheck-dev python3 speech-dispatcher
+    speech-dispatcher-openjtalk open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 sox)
 root=${1:-}
 made=
 # A system given is kept, with what runs in it; one made here goes, with all that runs or is mounted in it.
