@@ -25,7 +25,7 @@ case $mode in
         # shellcheck disable=SC2016 # the substitution variables, ${shlibs:Depends} and the like, go
         mapfile -t others < <(relations debian/control Depends | grep -v '^\${')
         others+=(ninja-build)
-        [ "$mode" = bench ] && others+=(libbenchmark-dev hyperfine time valgrind python3 xvfb xauth)
+        [ "$mode" = bench ] && others+=(libbenchmark-dev hyperfine time valgrind python3 xvfb)
         ;;
     package)
         profile=()
