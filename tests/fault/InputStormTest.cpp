@@ -59,10 +59,13 @@ TEST_F(InputStorm, EveryKeyWithEveryModifierKeepsTheRules)
     long event = 0;
     for (const std::uint64_t press : presses) {
         keyClick(static_cast<int>(press >> 4), modifiersOf(press & 15));
-        if (++event % 4 == 0)
+        std::string broken = brokenRule();
+        if (++event % 4 == 0 && broken.empty()) {
             keyClick(kGameKeys[(event / 4) % 5], Qt::KeypadModifier);
-        tickEvery(event);
-        const std::string broken = brokenRule();
+            broken = brokenRule();
+        }
+        if (broken.empty())
+            broken = tickEvery(event);
         ASSERT_EQ(broken, "") << "after key " << (press >> 4) << " with modifiers " << (press & 15);
         if (event % 4096 == 0)
             QCoreApplication::processEvents();
@@ -90,8 +93,9 @@ TEST_F(InputStorm, RapidClicksOnEveryElementKeepTheRules)
                 QTest::mouseDClick(m_window.windowHandle(), button, {}, at);
             else
                 QTest::mouseClick(m_window.windowHandle(), button, {}, at);
-            tickEvery(++event);
-            const std::string broken = brokenRule();
+            std::string broken = brokenRule();
+            if (broken.empty())
+                broken = tickEvery(++event);
             ASSERT_EQ(broken, "") << "after a click on " << row.name << " in pass " << pass;
         }
         if (pass % 10 == 0)

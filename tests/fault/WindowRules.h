@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Bindings.h"
-#include "Conversions.h"
 #include "GraphicalButton.h"
+#include "ScoreRule.h"
 #include "ScreenRules.h"
 #include "ShownGame.h"
 
@@ -25,22 +25,18 @@ protected:
         m_before = m_runtime.screen();
     }
 
-    // Empty when the state obeys every rule and the score moved at most as one event may move it.
+    // Empty when the state obeys every rule and the score moved as the one event since the last
+    // check may move it. Call it after every click, key or tick: two events between checks could
+    // judge a round and start the next, which no single event does.
     std::string brokenRule()
     {
         const Screen& s = m_runtime.screen();
+        const ScoreCause cause = causeSeen(m_before, s);
         std::string broken = brokenStateRule(s);
-        const double wins = TextToNumber(s.TextWin.Text), losses = TextToNumber(s.TextLose.Text);
-        const double winsBefore = TextToNumber(m_before.TextWin.Text);
-        const double lossesBefore = TextToNumber(m_before.TextLose.Text);
-        const bool onePoint =
-            (wins - winsBefore) + (losses - lossesBefore) <= 1 && wins >= winsBefore && losses >= lossesBefore;
-        const bool finisherScore = wins == 100 && losses == 0;
-        const bool reset = winsBefore == 100 && lossesBefore == 0 && wins == 0 && losses == 0;
-        if (broken.empty() && !onePoint && !finisherScore && !reset)
-            broken = "the score moved by more than one point in one event";
+        if (broken.empty())
+            broken = brokenScoreRule(m_before, cause, s);
         m_finishers += m_before.Form.FinisherStep == 6 && s.Form.FinisherStep == 0; // step 7 ends it
-        m_judged += wins + losses > winsBefore + lossesBefore;
+        m_judged += cause.judgedHand != 0;
         m_before = s;
         return broken;
     }
@@ -79,15 +75,22 @@ protected:
         return "";
     }
 
-    // Ticks the game's timers at a fixed rhythm of events, so the storm meets every mode.
-    void tickEvery(long event)
+    // Ticks the game's timers at a fixed rhythm of events, so the storm meets every mode, and
+    // returns the first rule a tick broke.
+    std::string tickEvery(long event)
     {
-        if (event % 3 == 0)
-            m_runtime.tick(form::Element::Timer1);
-        if (event % 5 == 0)
-            m_runtime.tick(form::Element::MukaTimer);
-        if (event % 7 == 0)
-            m_runtime.tick(form::Element::KillTimer);
+        static constexpr struct {
+            long every;
+            form::Element timer;
+        } kRhythm[] = {{3, form::Element::Timer1}, {5, form::Element::MukaTimer}, {7, form::Element::KillTimer}};
+        for (const auto& [every, timer] : kRhythm) {
+            if (event % every != 0)
+                continue;
+            m_runtime.tick(timer);
+            if (std::string broken = brokenRule(); !broken.empty())
+                return broken + " after a tick of " + std::string(form::row(timer).name);
+        }
+        return "";
     }
 
     Screen m_before;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every state the player can reach within a score bound, and what the screen must mean in each.
 #include "HandTables.h"
+#include "ScoreRule.h"
 #include "ScreenRules.h"
 #include "StateSpace.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 // Large enough for a five-point gap both ways; small enough for the sanitizer build.
 constexpr int kDefaultBound = 5;
-
-int handOfDigit(const Screen& s)
-{
-    const std::string& text = s.Text1.Text.str();
-    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? kHandOfDigit[text[0] - '0'] : 0;
-}
 
 // Bit n-1 set when hand n shows.
 int shown(const Screen& s, const std::array<PictureBox Screen::*, 3>& hands)
@@ -45,21 +40,6 @@ double losses(const Screen& s) { return TextToNumber(s.TextLose.Text); }
 
 bool finisherRuns(const Screen& s) { return s.KillTimer.Interval != 0; }
 bool rouletteRuns(const Screen& s) { return s.Timer1.Interval != 0; }
-
-// The hand an event chooses (1 to 3), or 0.
-int chosenHand(const PlayerEvent& e)
-{
-    if (e.kind == PlayerEvent::Click && e.which >= 1 && e.which <= 3)
-        return e.which;
-    if (e.kind == PlayerEvent::Key && e.which >= kKeypad1 && e.which <= kKeypad3)
-        return e.which - kKeypad0;
-    return 0;
-}
-
-bool isStart(const PlayerEvent& e)
-{
-    return (e.kind == PlayerEvent::Click && e.which == 0) || (e.kind == PlayerEvent::Key && e.which == kKeypadDecimal);
-}
 
 bool isTaunt(const Screen& before, const PlayerEvent& e)
 {
@@ -152,10 +132,12 @@ std::string brokenState(const Screen& s)
 
 std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen& after)
 {
+    if (std::string broken = brokenScoreRule(before, e, after); !broken.empty())
+        return broken;
     // Whatever an event may change is put back below; the rest must be as it was.
     static Screen rest;
     rest = after;
-    const bool scoreKept = wins(after) == wins(before) && losses(after) == losses(before);
+    restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
     const int hand = chosenHand(e);
     if (hand != 0 && rouletteRuns(before)) {
         // A judged round.
@@ -169,9 +151,6 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         const auto card = opponent == 0 ? nullptr : kCard[opponent - 1][hand - 1];
         if (cardsShown(after) != cardBit(card))
             return "the result card is not the judge table's for the hands shown";
-        const double winsAdded = wins(after) - wins(before), lossesAdded = losses(after) - losses(before);
-        if (winsAdded != (card == &Screen::Win) || lossesAdded != (card == &Screen::Lose))
-            return "the score did not count the round on its card's side";
         for (int b = 1; b <= 3; ++b) {
             if ((after.*HandButtons[b - 1]).BackColor != (b == hand ? LightBlue : vbButtonFace))
                 return "the hand buttons do not mark the chosen hand";
@@ -189,7 +168,6 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
             restore(rest, before, {&Screen::MukaTimer});
         }
         restore(rest, before, {&Screen::Timer1});
-        restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
         restoreColours(rest, before);
         restore(rest, before, kHandPictures);
         restore(rest, before, kCards);
@@ -198,12 +176,6 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         if (after.Title.Visible || !after.Ore.Visible || !after.Teki.Visible)
             return "a start did not hide the title and show both labels";
         restore(rest, before, {&Screen::Title, &Screen::Ore, &Screen::Teki});
-        if (!finisherRuns(before)) {
-            const bool finished = wins(before) == 100 && losses(before) == 0;
-            if (finished ? wins(after) != 0 || losses(after) != 0 : !scoreKept)
-                return "a start did not clear exactly the finisher's 100 to 0";
-            restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
-        }
         if (!finisherRuns(before) && !rouletteRuns(before)) {
             if (!rouletteRuns(after) || !after.Ikuze.Visible || cardsShown(after) != 0)
                 return "a start did not begin the roulette on a clear board";
@@ -267,17 +239,12 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
             return "the blink did not swap phase and colour";
         rest.Text1.HelpContextID = phase;
         rest.mukaoption.BackColor = before.mukaoption.BackColor;
-    } else if (e.kind == PlayerEvent::Tick && e.which == 2) {
+    } else if (isFinisherTick(e)) {
         const int step = before.Form.FinisherStep + 1;
         if (after.Form.FinisherStep != (step == 7 ? 0 : step))
             return "the finisher step did not advance by one";
-        if (!scoreKept && !(step == 6 && wins(after) == 100 && losses(after) == 0))
-            return "the finisher changed the score other than to 100 to 0 at step 6";
-        if (step == 6 && scoreKept && !(wins(before) == 100 && losses(before) == 0))
-            return "the finisher did not set the score to 100 to 0 at step 6";
         restore(rest, before, {&Screen::KillTimer});
         restore(rest, before, {&Screen::Form});
-        restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
         restoreColours(rest, before);
         for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
             (rest.*button).Visible = (before.*button).Visible;
@@ -310,7 +277,7 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
                 judged.insert({after.Text1.Text.str()[0] - '0', chosenHand(e)});
             if (after.mukaoption.Visible)
                 captions.insert(after.mukaoption.Caption);
-            if (finisherRuns(before) && e.kind == PlayerEvent::Tick && e.which == 2)
+            if (finisherRuns(before) && isFinisherTick(e))
                 finisherSteps.insert(before.Form.FinisherStep + 1);
             if (e.kind == PlayerEvent::Option)
                 options.insert(e.which);

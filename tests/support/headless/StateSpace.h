@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Conversions.h"
-#include "Driver.h"
-#include "KeyCodes.h"
+#include "PlayerEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -15,25 +14,6 @@
 #include <vector>
 
 namespace torvane::test {
-
-// One thing the player can do in the window: a click, a key or a timer's tick.
-struct PlayerEvent {
-    enum Kind : std::uint8_t { Click, Option, Key, Tick } kind;
-    int which = 0; // button, option number (1 to 4), key code or timer
-
-    std::string name() const
-    {
-        static const char* const buttons[] = {"やるぜ", "ぐう", "ちょき", "ぱあ", "mukaoption"};
-        static const char* const timers[] = {"Timer1", "MukaTimer", "KillTimer"};
-        switch (kind) {
-        case Click: return std::string("click ") + buttons[which];
-        case Option: return "click Option" + std::to_string(which);
-        case Key: return "key " + std::to_string(which);
-        case Tick: return std::string("tick ") + timers[which];
-        }
-        return "?";
-    }
-};
 
 // The five game keys and keypad 4, which does nothing.
 inline constexpr std::array<PlayerEvent, 18> kPlayerEvents{{
@@ -57,13 +37,6 @@ inline constexpr std::array<PlayerEvent, 18> kPlayerEvents{{
     {PlayerEvent::Tick, 2},
 }};
 
-// A click's `which` indexes these two, a tick's the timers.
-inline constexpr std::array<Button, 5> kButtonElements{
-    Button::やるぜ, Button::ぐう, Button::ちょき, Button::ぱあ, Button::mukaoption};
-inline constexpr std::array<CommandButton Screen::*, 5> kButtons{
-    &Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ, &Screen::mukaoption};
-inline constexpr std::array<TimerId, 3> kTimerElements{TimerId::Timer1, TimerId::MukaTimer, TimerId::KillTimer};
-
 // Whether the player can produce `e` now: only a visible button takes a click, only a running timer ticks.
 inline bool isAvailable(const Screen& s, const PlayerEvent& e)
 {
@@ -77,16 +50,6 @@ inline bool isAvailable(const Screen& s, const PlayerEvent& e)
     }
     }
     return false;
-}
-
-inline void apply(Driver& d, const PlayerEvent& e)
-{
-    switch (e.kind) {
-    case PlayerEvent::Click: d.click(kButtonElements[static_cast<std::size_t>(e.which)]); break;
-    case PlayerEvent::Option: d.clickOption(e.which); break;
-    case PlayerEvent::Key: d.key(static_cast<std::uint16_t>(e.which)); break;
-    case PlayerEvent::Tick: d.tick(kTimerElements[static_cast<std::size_t>(e.which)]); break;
-    }
 }
 
 // The whole state packed into 128 bits, so that millions of states fit in memory. Only the
