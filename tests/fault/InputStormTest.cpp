@@ -3,6 +3,7 @@
 #include "WindowRules.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWindow>
 
 #include <algorithm>
@@ -61,8 +62,10 @@ TEST_F(InputStorm, EveryKeyWithEveryModifierKeepsTheRules)
         keyClick(static_cast<int>(press >> 4), modifiersOf(press & 15));
         std::string broken = brokenRule();
         if (++event % 4 == 0 && broken.empty()) {
-            keyClick(kGameKeys[(event / 4) % 5], Qt::KeypadModifier);
-            broken = brokenRule();
+            const Qt::Key gameKey = kGameKeys[(event / 4) % 5];
+            keyClick(gameKey, Qt::KeypadModifier);
+            if (broken = brokenRule(); !broken.empty())
+                broken += " after the keypad's " + QKeySequence(gameKey).toString().toStdString();
         }
         if (broken.empty())
             broken = tickEvery(event);
