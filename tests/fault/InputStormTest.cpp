@@ -65,7 +65,7 @@ TEST_F(InputStorm, EveryKeyWithEveryModifierKeepsTheRules)
             const Qt::Key gameKey = kGameKeys[(event / 4) % 5];
             keyClick(gameKey, Qt::KeypadModifier);
             if (broken = brokenRule(); !broken.empty())
-                broken += " after the keypad's " + QKeySequence(gameKey).toString().toStdString();
+                broken += " after keypad " + QKeySequence(gameKey).toString().toStdString();
         }
         if (broken.empty())
             broken = tickEvery(event);

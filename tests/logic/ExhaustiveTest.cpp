@@ -138,8 +138,7 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
     static Screen rest;
     rest = after;
     restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
-    const int hand = chosenHand(e);
-    if (hand != 0 && rouletteRuns(before)) {
+    if (const int hand = causeOf(before, e).judgedHand; hand != 0) {
         // A judged round.
         if (rouletteRuns(after) || after.Ikuze.Visible)
             return "the roulette runs on after a hand was chosen";
@@ -273,8 +272,8 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
     const int bound = boundFromEnvironment();
     const Exploration run =
         explore(bound, brokenState, [&](const Screen& before, const PlayerEvent& e, const Screen& after) {
-            if (chosenHand(e) != 0 && rouletteRuns(before))
-                judged.insert({after.Text1.Text.str()[0] - '0', chosenHand(e)});
+            if (const int hand = causeOf(before, e).judgedHand; hand != 0)
+                judged.insert({after.Text1.Text.str()[0] - '0', hand});
             if (after.mukaoption.Visible)
                 captions.insert(after.mukaoption.Caption);
             if (finisherRuns(before) && isFinisherTick(e))

@@ -69,6 +69,9 @@ inline int chosenHand(const PlayerEvent& e)
 }
 
 // Whether `e` is the finisher's timer ticking.
-inline bool isFinisherTick(const PlayerEvent& e) { return e.kind == PlayerEvent::Tick && e.which == 2; }
+inline bool isFinisherTick(const PlayerEvent& e)
+{
+    return e.kind == PlayerEvent::Tick && kTimerElements[static_cast<std::size_t>(e.which)] == TimerId::KillTimer;
+}
 
 } // namespace torvane::test
