@@ -2,7 +2,7 @@
 // Torvane bench — the floor: plain Qt widgets of the window's kinds in its geometries.
 #include "BareWindow.h"
 
-#include "ApplicationSetup.h"
+#include "GameFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

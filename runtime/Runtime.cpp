@@ -2,7 +2,6 @@
 // Torvane — runs the game in its window: events in, the game's state out to the widgets.
 #include "Runtime.h"
 
-#include "AccessibleTexts.h"
 #include "Announcement.h"
 #include "Bindings.h"
 #include "GameWindow.h"
@@ -169,8 +168,7 @@ void Runtime::bringInLine(form::Element element, const CommandButton& now, const
     ui::GraphicalButton* button = m_window.button(element);
     if (changed(before, now, &CommandButton::Caption)) {
         button->setText(QString::fromUtf8(now.Caption));
-        // The caption as said; a button without one takes the table's name.
-        button->setAccessibleName(QString::fromUtf8(form::spokenName(element, now.Caption)));
+        m_window.nameForReaders(element, now.Caption);
     }
     if (changed(before, now, &CommandButton::BackColor))
         paintFace(*button, now.BackColor);

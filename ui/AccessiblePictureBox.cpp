@@ -8,19 +8,17 @@ namespace torvane::ui {
 
 namespace {
 
-// Where a box shows its picture: inside its border.
-QRect pictureArea(const QWidget& box)
-{
-    const int b = PictureWidget::kBorder;
-    return box.geometry().marginsRemoved(QMargins(b, b, b, b));
-}
+// Where a box shows its picture, in its parent's coordinates, where boxes that stand over it are placed.
+QRect pictureAreaInParent(const PictureWidget& box) { return box.pictureArea().translated(box.pos()); }
 
 } // namespace
 
-AccessiblePictureBox::AccessiblePictureBox(QWidget* box)
+AccessiblePictureBox::AccessiblePictureBox(PictureWidget* box)
     : AccessibleElement(box, QAccessible::Graphic)
 {
 }
+
+const PictureWidget& AccessiblePictureBox::box() const { return *static_cast<const PictureWidget*>(widget()); }
 
 void* AccessiblePictureBox::interface_cast(QAccessible::InterfaceType type)
 {
@@ -34,14 +32,14 @@ QAccessible::State AccessiblePictureBox::state() const
     QAccessible::State state = AccessibleElement::state();
     if (state.invisible)
         return state;
-    const QRect own = pictureArea(*widget());
+    const QRect own = pictureAreaInParent(box());
     const QObjectList& siblings = widget()->parentWidget()->children();
     // Siblings later in the list are drawn over this one.
     for (qsizetype i = siblings.indexOf(widget()) + 1; i < siblings.size(); ++i) {
         const auto* above = qobject_cast<const PictureWidget*>(siblings[i]);
         if (above == nullptr || !above->isVisible())
             continue;
-        const QRect covered = own.intersected(pictureArea(*above));
+        const QRect covered = own.intersected(pictureAreaInParent(*above));
         // Cards and hands of one place stand a pixel apart: all but such a sliver counts as covered.
         if (qint64(covered.width()) * covered.height() * 100 >= qint64(own.width()) * own.height() * 95) {
             state.offscreen = true;
@@ -54,11 +52,8 @@ QAccessible::State AccessiblePictureBox::state() const
 QString AccessiblePictureBox::imageDescription() const { return text(QAccessible::Description); }
 
 // The picture itself, inside the box's border.
-QSize AccessiblePictureBox::imageSize() const { return pictureArea(*widget()).size(); }
+QSize AccessiblePictureBox::imageSize() const { return box().pictureArea().size(); }
 
-QPoint AccessiblePictureBox::imagePosition() const
-{
-    return widget()->mapToGlobal(QPoint(PictureWidget::kBorder, PictureWidget::kBorder));
-}
+QPoint AccessiblePictureBox::imagePosition() const { return box().mapToGlobal(box().pictureArea().topLeft()); }
 
 } // namespace torvane::ui

@@ -6,10 +6,12 @@
 
 namespace torvane::ui {
 
+class PictureWidget;
+
 // A click on a picture does nothing, so it offers readers no action.
 class AccessiblePictureBox : public AccessibleElement, public QAccessibleImageInterface {
 public:
-    explicit AccessiblePictureBox(QWidget* box);
+    explicit AccessiblePictureBox(PictureWidget* box);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     // Covered by a picture drawn over it: there, but not showing.
@@ -17,6 +19,9 @@ public:
     QString imageDescription() const override;
     QSize imageSize() const override;
     QPoint imagePosition() const override;
+
+private:
+    const PictureWidget& box() const;
 };
 
 } // namespace torvane::ui

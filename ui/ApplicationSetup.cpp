@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Torvane — application-wide set-up: the style, the game's one font family with its stand-ins, the roles
-// readers are given and Qt's own words in the session's language.
+// Torvane — application-wide set-up: the style, the game's font with its stand-ins, the roles readers are
+// given and Qt's own words in the session's language.
 #include "ApplicationSetup.h"
 
+#include "AccessibleFactory.h"
 #include "BuildInfo.h"
 #include "ElementTable.h"
-#include "ScreenReaderSupport.h"
+#include "GameFont.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStringList>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QTranslator>
@@ -19,11 +19,6 @@
 namespace torvane::ui {
 
 namespace {
-
-QString family() { return QString::fromUtf8(form::kFontFamily); }
-
-// Stand-ins in order of preference: the first keeps nearly the widths of the family it replaces.
-const QStringList kStandIns{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic")};
 
 // Tooltips take a small system-like size rather than the window's.
 constexpr int kToolTipPixels = 16;
@@ -47,8 +42,7 @@ void loadQtTranslations()
 
 void setUpApplication()
 {
-    // Mapped for this program only, so the rest of the desktop is untouched.
-    QFont::insertSubstitutions(family(), kStandIns);
+    mapGameFontStandIns();
     // Fusion paints the same on every desktop and takes palette colours as they are.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(gameFont(form::kWindowFont));
@@ -63,19 +57,9 @@ void setUpApplication()
             icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
-    ScreenReaderSupport::installRoles();
+    // A listening reader has each widget's interface made as the widget is, so this comes before the first.
+    installAccessibleFactory();
     loadQtTranslations();
-}
-
-QFont gameFont(int pixels)
-{
-    QFont font(family());
-    font.setPixelSize(pixels == form::kWindowFont ? form::kWindowFontPixels : pixels);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
 }
 
 } // namespace torvane::ui

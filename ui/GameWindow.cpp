@@ -3,18 +3,20 @@
 #include "GameWindow.h"
 
 #include "AccessibleTexts.h"
-#include "ApplicationSetup.h"
 #include "BuiltInPictures.h"
+#include "GameFont.h"
 #include "GraphicalButton.h"
 #include "PictureWidget.h"
 #include "TextField.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QtGlobal>
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvane::ui {
@@ -41,6 +43,22 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 
 bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Timer; }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Orca 43 brailles a button's label and name, never its description: a button whose description gives its
+// key is labelled by it, through a label never shown, so a braille reader finds the key beside the name. Orca
+// then says the description no more, only the label before the name. Made with the button, so no later step
+// has to find the buttons again; built only beside the notices that are shown objects (see Notices.h).
+void labelWithItsKey(QWidget& button)
+{
+    if (button.accessibleDescription().isEmpty())
+        return;
+    auto* label = new QLabel(button.accessibleDescription(), button.parentWidget());
+    label->setObjectName(button.objectName() + QStringLiteral("-key"));
+    label->setBuddy(&button);
+    label->hide();
+}
+#endif
+
 } // namespace
 
 GameWindow::GameWindow(QWidget* parent)
@@ -62,13 +80,15 @@ GameWindow::GameWindow(QWidget* parent)
         }
         if (!row.toolTip.empty())
             element->setToolTip(QString::fromUtf8(row.toolTip));
-        // Said as written for a reader, which may differ from what is shown (kana, no marks).
-        if (const std::string name = form::spokenName(row.element, row.caption); !name.empty())
-            element->setAccessibleName(QString::fromUtf8(name));
+        m_widgets[form::indexOf(row.element)] = element;
+        nameForReaders(row.element, row.caption);
         element->setAccessibleDescription(QString::fromUtf8(form::spokenDescription(row.element)));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (row.kind == Kind::CommandButton)
+            labelWithItsKey(*element);
+#endif
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
-        m_widgets[form::indexOf(row.element)] = element;
     }
 
     // Only widgets that take the focus are chained: chaining the frame would drag its options along.
@@ -81,6 +101,13 @@ GameWindow::GameWindow(QWidget* parent)
     for (std::size_t i = 1; i < byTab.size(); ++i)
         setTabOrder(widget(byTab[i - 1]->element), widget(byTab[i]->element));
     widget(byTab.front()->element)->setFocus();
+}
+
+void GameWindow::nameForReaders(Element element, std::string_view caption)
+{
+    // Said as written for a reader, which may differ from what is shown (kana, no marks); a button without a
+    // caption takes the table's name.
+    widget(element)->setAccessibleName(QString::fromUtf8(form::spokenName(element, caption)));
 }
 
 GraphicalButton* GameWindow::button(Element element) const { return qobject_cast<GraphicalButton*>(widget(element)); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string_view>
 
 class QLineEdit;
 class QRadioButton;
@@ -25,6 +26,9 @@ public:
     GraphicalButton* button(form::Element element) const;
     QLineEdit* textField(form::Element element) const;
     QRadioButton* option(form::Element element) const;
+
+    // Names the element for readers after `caption`, the one it shows now: at build, and whenever it changes.
+    void nameForReaders(form::Element element, std::string_view caption);
 
 private:
     std::array<QWidget*, form::kElementCount> m_widgets{};

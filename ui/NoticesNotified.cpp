@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Torvane — notices as shown objects of the notification role, which readers voice as they appear (before
-// Qt 6.8, which has no announcements); and, for the braille line of those readers, each button's key.
+// Qt 6.8, which has no announcements).
 #include "Notices.h"
 
 #include "AccessibleTexts.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -75,21 +73,6 @@ private:
     NoticeWords* m_words; // owned as a child
 };
 
-// Orca 43 brailles a button's label and name, never its description: each button whose description gives its
-// key is labelled by it, through a label never shown, so a braille reader finds the key beside the name. Orca
-// then says the description no more, only the label before the name.
-void labelButtonsWithTheirKeys(QWidget* window)
-{
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->accessibleDescription().isEmpty())
-            continue;
-        auto* label = new QLabel(button->accessibleDescription(), button->parentWidget());
-        label->setObjectName(button->objectName() + QStringLiteral("-key"));
-        label->setBuddy(button);
-        label->hide();
-    }
-}
-
 } // namespace
 
 // Notices take turns and each stays in view until its turn comes again, so a reader that comes to one a
@@ -104,7 +87,6 @@ Notices::Notices(QWidget* window)
 {
     for (Notice*& notice : m_parts->notices)
         notice = new Notice(window);
-    labelButtonsWithTheirKeys(window);
 }
 
 Notices::~Notices() = default;

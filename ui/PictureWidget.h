@@ -25,11 +25,13 @@ public:
 
     static constexpr int kBorder = 2;
 
+    // Where the picture shows: inside the border, in the box's own coordinates.
+    QRect pictureArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect pictureArea() const; // inside the border
     QImage decoded() const;
     const QImage& picture();
     void drawFace(QPainter& painter, const QImage& shown) const;

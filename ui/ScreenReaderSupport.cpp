@@ -2,7 +2,6 @@
 // Torvane — everything the game does for screen readers, in one object the runtime owns.
 #include "ScreenReaderSupport.h"
 
-#include "AccessibleFactory.h"
 #include "PictureWidget.h"
 
 #include <QAccessible>
@@ -52,8 +51,6 @@ ScreenReaderSupport::ScreenReaderSupport(QWidget& window, std::span<const std::u
     s_installed = this;
     m_next = QAccessible::installUpdateHandler(&ScreenReaderSupport::filter);
 }
-
-void ScreenReaderSupport::installRoles() { installAccessibleFactory(); }
 
 ScreenReaderSupport::~ScreenReaderSupport()
 {

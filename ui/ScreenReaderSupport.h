@@ -25,10 +25,6 @@ namespace torvane::ui {
 // pointer of the class. No Q_OBJECT: it has no signals or slots.
 class ScreenReaderSupport {
 public:
-    // What readers are given for each of the game's widgets (see AccessibleFactory.h). A listening reader has
-    // each widget's interface made as the widget is, so this comes before the first one: at application set-up.
-    static void installRoles();
-
     // `gameKeysyms`: the keys the game takes ahead of a reader, by XKB keysym.
     ScreenReaderSupport(QWidget& window, std::span<const std::uint32_t> gameKeysyms);
     ~ScreenReaderSupport();

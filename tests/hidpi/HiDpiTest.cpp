@@ -55,9 +55,9 @@ protected:
     // Where a picture box's picture lies in the window, in logical pixels.
     QRect pictureArea(E box) const
     {
-        const QWidget* widget = m_window.widget(box);
-        return QRect(widget->mapTo(&m_window, QPoint(ui::PictureWidget::kBorder, ui::PictureWidget::kBorder)),
-            widget->size() - QSize(2 * ui::PictureWidget::kBorder, 2 * ui::PictureWidget::kBorder));
+        const auto* widget = static_cast<const ui::PictureWidget*>(m_window.widget(box));
+        const QRect own = widget->pictureArea();
+        return QRect(widget->mapTo(&m_window, own.topLeft()), own.size());
     }
 
     const qreal m_ratio = expectedRatio();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — graphical buttons: a flat face of the exact colour, the caption wrapped to it.
 #include "GraphicalButton.h"
-#include "ApplicationSetup.h"
+#include "GameFont.h"
 #include "GameWindow.h"
 #include "Pixels.h"
 
