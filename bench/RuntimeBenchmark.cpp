@@ -35,9 +35,7 @@ void RuntimeKeyIgnored(benchmark::State& state, torvane::ui::GameApplication& ap
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    torvane::ui::GameApplication application(argc, argv);
+    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
     benchmark::RegisterBenchmark("RuntimeTimer1Tick", RuntimeTimer1Tick, std::ref(application));
     benchmark::RegisterBenchmark("RuntimeKeyIgnored", RuntimeKeyIgnored, std::ref(application));
     benchmark::Initialize(&argc, argv);

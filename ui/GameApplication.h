@@ -14,9 +14,16 @@ class ScreenReaderSupport;
 // No Q_OBJECT: it has no signals or slots.
 class GameApplication : public QApplication {
 public:
-    // Set up as the game's (look, readers' roles, Qt's own words) before it returns, so the game, its tests,
-    // its tools and its bench cannot differ in it.
-    GameApplication(int& argc, char** argv);
+    // Where the window opens when neither the environment nor the command line names a window system.
+    enum class Platform {
+        Desktop,
+        // For the tests, the bench and the tools, which also run where there is no display.
+        OffscreenUnlessTold,
+    };
+
+    // Started and set up as the game's (the accessibility bus, look, readers' roles, Qt's own words) before it
+    // returns, so the game, its tests, its tools and its bench cannot differ in it.
+    GameApplication(int& argc, char** argv, Platform platform = Platform::Desktop);
 
     // The one that sees each event first; null for none.
     void setScreenReaderSupport(ScreenReaderSupport* support) { m_screenReader = support; }

@@ -61,9 +61,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    torvane::ui::GameApplication application(argc, argv);
+    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
     QStringList arguments = QApplication::arguments();
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     if (arguments.size() != 2) {

@@ -21,9 +21,7 @@ torvane::ui::GameApplication& torvane::test::testApplication()
 int main(int argc, char* argv[])
 {
     // Test discovery runs this at build time, where there is no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    torvane::ui::GameApplication application(argc, argv);
+    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
     g_application = &application;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
