@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — every button caption reads on its face, on a light desktop and on a dark one.
 #include "Contrast.h"
+#include "DarkPalette.h"
 #include "GraphicalButton.h"
 #include "Pixels.h"
 #include "ShownGame.h"
@@ -19,16 +20,6 @@ using E = form::Element;
 
 enum class Desktop { Light, Dark };
 
-// Light text on dark faces, as a dark desktop scheme hands it to every program.
-QPalette darkPalette()
-{
-    QPalette palette(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20)); // button, window
-    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(text, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
-    return palette;
-}
-
 // The desktop's palette, in place before the window is made and taken back after: a base class of the
 // fixture, made before the game.
 class DesktopPalette {
@@ -37,7 +28,7 @@ public:
         : m_saved(QApplication::palette())
     {
         if (desktop == Desktop::Dark)
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(tools::darkPalette());
     }
     ~DesktopPalette() { QApplication::setPalette(m_saved); }
     DesktopPalette(const DesktopPalette&) = delete;

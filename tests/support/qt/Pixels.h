@@ -23,8 +23,6 @@ constexpr QRgb kLightBlue = qRgb(128, 128, 255);
 
 inline QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-inline QColor pixelAt(const QImage& image, QPoint point) { return image.pixelColor(point); }
-
 // The widget's own rendering, inset by `inset`, is what the window shows at its place.
 inline bool windowShows(const QImage& window, QWidget& widget, int inset = 0)
 {
