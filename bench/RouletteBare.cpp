@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     using E = torvane::form::Element;
     QApplication application(argc, argv);
-    torvane::ui::setUpApplication();
+    torvane::setUpApplication();
     torvane::bench::BareWindow window;
 
     const std::array<E, 4> boxes{E::Left1, E::Left2, E::Right1, E::Right2};

@@ -12,7 +12,7 @@ namespace {
 using E = torvane::form::Element;
 
 // The game's window and runtime, made as the game makes them.
-void RuntimeTimer1Tick(benchmark::State& state, torvane::ui::GameApplication& application)
+void RuntimeTimer1Tick(benchmark::State& state, torvane::GameApplication& application)
 {
     torvane::WindowedGame game(application);
     torvane::Runtime& runtime = game.runtime();
@@ -22,7 +22,7 @@ void RuntimeTimer1Tick(benchmark::State& state, torvane::ui::GameApplication& ap
         runtime.tick(E::Timer1);
 }
 
-void RuntimeKeyIgnored(benchmark::State& state, torvane::ui::GameApplication& application)
+void RuntimeKeyIgnored(benchmark::State& state, torvane::GameApplication& application)
 {
     torvane::WindowedGame game(application);
     torvane::Runtime& runtime = game.runtime();
@@ -35,7 +35,7 @@ void RuntimeKeyIgnored(benchmark::State& state, torvane::ui::GameApplication& ap
 
 int main(int argc, char* argv[])
 {
-    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
+    torvane::GameApplication application(argc, argv, torvane::GameApplication::Platform::OffscreenUnlessTold);
     benchmark::RegisterBenchmark("RuntimeTimer1Tick", RuntimeTimer1Tick, std::ref(application));
     benchmark::RegisterBenchmark("RuntimeKeyIgnored", RuntimeKeyIgnored, std::ref(application));
     benchmark::Initialize(&argc, argv);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     if (!stay)
         application.installEventFilter(new torvane::bench::FirstPaintQuit(&application));
     // The game's style and font, so only the game's own work is compared.
-    torvane::ui::setUpApplication();
+    torvane::setUpApplication();
     torvane::bench::BareWindow window;
     window.show();
     return application.exec();

@@ -11,7 +11,7 @@ namespace torvane {
 int runGame(int argc, char* argv[])
 {
     WindowSystemGuard guard(argc, argv);
-    ui::GameApplication application(argc, argv);
+    GameApplication application(argc, argv);
     guard.release();
     WindowedGame game(application);
     game.runtime().show();

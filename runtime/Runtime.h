@@ -42,7 +42,7 @@ public:
     const Screen& screen() const { return m_form.screen(); }
     const QTimer* timer(form::Element element) const { return m_timers[form::indexOf(element)]; }
     // For the application, which hands it each event first (see WindowedGame).
-    ui::ScreenReaderSupport& screenReader() { return m_screenReader; }
+    reader::ScreenReaderSupport& screenReader() { return m_screenReader; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +60,7 @@ private:
 
     form::Form m_form;
     ui::GameWindow& m_window;
-    ui::ScreenReaderSupport m_screenReader;
+    reader::ScreenReaderSupport m_screenReader;
     std::array<QTimer*, form::kElementCount> m_timers{};
     // What the widgets and timers show now, kept up to date part by part; empty until the first apply.
     std::optional<Screen> m_applied;

@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-WindowedGame::WindowedGame(ui::GameApplication& application)
+WindowedGame::WindowedGame(GameApplication& application)
     : m_application(application)
 {
     m_application.setScreenReaderSupport(&m_runtime.screenReader());

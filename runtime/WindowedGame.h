@@ -7,16 +7,14 @@
 
 namespace torvane {
 
-namespace ui {
 class GameApplication;
-}
 
 // The application hands every event to the runtime's screen-reader support before any filter, so the
 // game's keys pass a reader. The game, its tests, its bench and its tools all make their window here;
 // the application outlives it.
 class WindowedGame {
 public:
-    explicit WindowedGame(ui::GameApplication& application);
+    explicit WindowedGame(GameApplication& application);
     ~WindowedGame();
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;
@@ -25,7 +23,7 @@ public:
     Runtime& runtime() { return m_runtime; }
 
 private:
-    ui::GameApplication& m_application;
+    GameApplication& m_application;
     ui::GameWindow m_window;
     Runtime m_runtime{m_window};
 };

@@ -61,7 +61,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
+    torvane::GameApplication application(argc, argv, torvane::GameApplication::Platform::OffscreenUnlessTold);
     QStringList arguments = QApplication::arguments();
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     if (arguments.size() != 2) {

@@ -8,11 +8,11 @@
 
 namespace {
 
-torvane::ui::GameApplication* g_application = nullptr;
+torvane::GameApplication* g_application = nullptr;
 
 } // namespace
 
-torvane::ui::GameApplication& torvane::test::testApplication()
+torvane::GameApplication& torvane::test::testApplication()
 {
     Q_ASSERT(g_application != nullptr);
     return *g_application;
@@ -21,7 +21,7 @@ torvane::ui::GameApplication& torvane::test::testApplication()
 int main(int argc, char* argv[])
 {
     // Test discovery runs this at build time, where there is no display.
-    torvane::ui::GameApplication application(argc, argv, torvane::ui::GameApplication::Platform::OffscreenUnlessTold);
+    torvane::GameApplication application(argc, argv, torvane::GameApplication::Platform::OffscreenUnlessTold);
     g_application = &application;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

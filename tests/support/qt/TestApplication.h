@@ -2,13 +2,13 @@
 // Torvane tests — the application the Qt tests run in, set up as the game sets up its own.
 #pragma once
 
-namespace torvane::ui {
+namespace torvane {
 class GameApplication;
 }
 
 namespace torvane::test {
 
 // Made by the test main before any test runs; lives until every test has.
-ui::GameApplication& testApplication();
+GameApplication& testApplication();
 
 } // namespace torvane::test

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 AccessibleElement::AccessibleElement(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
@@ -38,4 +38,4 @@ void AccessibleElement::doAction(const QString& name)
 
 QStringList AccessibleElement::keyBindingsForAction(const QString&) const { return {}; }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 struct Notices::Parts {
     QWidget* window; // announces
@@ -29,4 +29,4 @@ void Notices::say(const QString& text)
 // Announcements need no widget of their own.
 QAccessibleInterface* Notices::accessibleFor(QObject*) { return nullptr; }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

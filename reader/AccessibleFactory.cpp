@@ -12,9 +12,12 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 namespace {
+
+using ui::GameWindow;
+using ui::PictureWidget;
 
 bool inGameWindow(const QWidget& widget) { return dynamic_cast<const GameWindow*>(widget.window()) != nullptr; }
 
@@ -37,4 +40,4 @@ QAccessibleInterface* create(const QString&, QObject* object)
 
 void installAccessibleFactory() { QAccessible::installFactory(&create); }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

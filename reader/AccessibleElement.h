@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 // Qt's own interfaces press a hidden button and rewrite a read-only field; readers and every other program
 // on the accessibility bus reach the game through this one instead.
@@ -29,4 +29,4 @@ protected:
     virtual void click() { }
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -6,7 +6,7 @@
 #include "ApplicationSetup.h"
 #include "ScreenReaderSupport.h"
 
-namespace torvane::ui {
+namespace torvane {
 
 namespace {
 
@@ -38,4 +38,4 @@ bool GameApplication::notify(QObject* receiver, QEvent* event)
     return QApplication::notify(receiver, event);
 }
 
-} // namespace torvane::ui
+} // namespace torvane

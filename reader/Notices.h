@@ -10,7 +10,7 @@ class QAccessibleInterface;
 class QObject;
 class QWidget;
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 // How a notice reaches a reader depends on the Qt the game is built with, and ui/CMakeLists.txt picks the
 // one file that says how: from Qt 6.8 the window hands a reader an announcement, which it says as it is
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

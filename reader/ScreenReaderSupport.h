@@ -17,7 +17,7 @@ class QAccessibleEvent;
 class QEvent;
 class QObject;
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 // Gives readers the window's roles and its pictures as images, speaks the notices, keeps hidden text and
 // the roulette's flicker quiet, and lets the game's keypad keys past a reader that would keep them.
@@ -67,4 +67,4 @@ private:
     std::set<std::uint32_t> m_taken;
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -6,7 +6,7 @@
 
 class QAbstractButton;
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 class AccessibleButton : public AccessibleElement {
 public:
@@ -23,4 +23,4 @@ private:
     QAbstractButton* button() const;
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

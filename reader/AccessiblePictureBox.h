@@ -5,13 +5,15 @@
 #include "AccessibleElement.h"
 
 namespace torvane::ui {
-
 class PictureWidget;
+}
+
+namespace torvane::reader {
 
 // A click on a picture does nothing, so it offers readers no action.
 class AccessiblePictureBox : public AccessibleElement, public QAccessibleImageInterface {
 public:
-    explicit AccessiblePictureBox(PictureWidget* box);
+    explicit AccessiblePictureBox(ui::PictureWidget* box);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     // Covered by a picture drawn over it: there, but not showing.
@@ -21,7 +23,7 @@ public:
     QPoint imagePosition() const override;
 
 private:
-    const PictureWidget& box() const;
+    const ui::PictureWidget& box() const;
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstddef>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 namespace {
 
@@ -112,4 +112,4 @@ QAccessibleInterface* Notices::accessibleFor(QObject* object)
     return nullptr;
 }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

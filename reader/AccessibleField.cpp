@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 namespace {
 
@@ -127,4 +127,4 @@ QString AccessibleField::clickAction() const
 
 void AccessibleField::click() { field()->setFocus(Qt::MouseFocusReason); }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

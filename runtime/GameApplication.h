@@ -5,9 +5,11 @@
 
 #include <QApplication>
 
-namespace torvane::ui {
+namespace torvane {
 
+namespace reader {
 class ScreenReaderSupport;
+}
 
 // Qt's accessibility bridge hands key presses to the reader from an application event filter, which it
 // puts back in front whenever the reader registers a listener; only notify() runs before every filter.
@@ -26,12 +28,12 @@ public:
     GameApplication(int& argc, char** argv, Platform platform = Platform::Desktop);
 
     // The one that sees each event first; null for none.
-    void setScreenReaderSupport(ScreenReaderSupport* support) { m_screenReader = support; }
+    void setScreenReaderSupport(reader::ScreenReaderSupport* support) { m_screenReader = support; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    ScreenReaderSupport* m_screenReader = nullptr;
+    reader::ScreenReaderSupport* m_screenReader = nullptr;
 };
 
-} // namespace torvane::ui
+} // namespace torvane

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 AccessibleButton::AccessibleButton(QAbstractButton* button)
     : AccessibleElement(button, qobject_cast<QRadioButton*>(button) ? QAccessible::RadioButton : QAccessible::Button)
@@ -42,4 +42,4 @@ QString AccessibleButton::clickAction() const
 
 void AccessibleButton::click() { button()->click(); }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -6,7 +6,7 @@
 
 class QLineEdit;
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 // Offers text but no editable text, and says read-only and never editable, where Qt's own interface for a
 // read-only QLineEdit says both and lets any program on the bus set its text.
@@ -44,4 +44,4 @@ private:
     QLineEdit* field() const;
 };
 
-} // namespace torvane::ui
+} // namespace torvane::reader

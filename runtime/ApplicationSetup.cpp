@@ -16,7 +16,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
-namespace torvane::ui {
+namespace torvane {
 
 namespace {
 
@@ -42,11 +42,11 @@ void loadQtTranslations()
 
 void setUpApplication()
 {
-    mapGameFontStandIns();
+    ui::mapGameFontStandIns();
     // Fusion paints the same on every desktop and takes palette colours as they are.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(gameFont(form::kWindowFont));
-    QToolTip::setFont(gameFont(kToolTipPixels));
+    QApplication::setFont(ui::gameFont(form::kWindowFont));
+    QToolTip::setFont(ui::gameFont(kToolTipPixels));
     // Ties the window to its desktop entry: WM_CLASS on X11, the app id on Wayland; screen readers say it.
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
@@ -58,8 +58,8 @@ void setUpApplication()
     }
     QApplication::setWindowIcon(icon);
     // A listening reader has each widget's interface made as the widget is, so this comes before the first.
-    installAccessibleFactory();
+    reader::installAccessibleFactory();
     loadQtTranslations();
 }
 
-} // namespace torvane::ui
+} // namespace torvane

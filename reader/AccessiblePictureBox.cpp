@@ -4,7 +4,9 @@
 
 #include "PictureWidget.h"
 
-namespace torvane::ui {
+namespace torvane::reader {
+
+using ui::PictureWidget;
 
 namespace {
 
@@ -56,4 +58,4 @@ QSize AccessiblePictureBox::imageSize() const { return box().pictureArea().size(
 
 QPoint AccessiblePictureBox::imagePosition() const { return box().mapToGlobal(box().pictureArea().topLeft()); }
 
-} // namespace torvane::ui
+} // namespace torvane::reader

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace torvane::ui {
+namespace torvane::reader {
 
 namespace {
 
@@ -67,7 +67,7 @@ void ScreenReaderSupport::filter(QAccessibleEvent* event)
     if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
         return;
     const bool visibility = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
-    if (self.m_holding && qobject_cast<PictureWidget*>(widget) != nullptr && visibility) {
+    if (self.m_holding && qobject_cast<ui::PictureWidget*>(widget) != nullptr && visibility) {
         const bool known = std::ranges::any_of(self.m_held, [&](const Held& h) { return h.widget == widget; });
         if (!known)
             self.m_held.push_back({widget, event->type() == QAccessible::ObjectHide});
@@ -145,4 +145,4 @@ bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
     return true;
 }
 
-} // namespace torvane::ui
+} // namespace torvane::reader
