@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — notices as shown objects of the notification role (before Qt 6.8), in-process.
+#include "GameWindow.h"
 #include "Heard.h"
 
 #include <QAccessible>
@@ -70,18 +71,22 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
 }
 
 // Orca 43 brailles a button's label and name but not its description: each button is labelled by its key,
-// through a label never shown.
+// through a label never shown. The window labels each as it makes it, so one made alone, before or without
+// the runtime and its notices, has them too.
 TEST_F(Heard, EachButtonIsLabelledByItsKey)
 {
     const std::pair<E, QString> keys[] = {{E::やるぜ, u"テンキーの ピリオドでもいくぜ"_s},
         {E::ぐう, u"テンキー1でも ぐうだぜ"_s}, {E::ちょき, u"テンキー2でも ちょきだぜ"_s},
         {E::ぱあ, u"テンキー3でも ぱあだぜ"_s}, {E::mukaoption, u"テンキーの 0でもころすぜ"_s}};
-    for (const auto& [button, key] : keys) {
-        const auto labels =
-            QAccessible::queryAccessibleInterface(m_window.widget(button))->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1) << form::row(button).name;
-        EXPECT_EQ(labels[0].first->text(QAccessible::Name), key) << form::row(button).name;
-        EXPECT_TRUE(labels[0].first->state().invisible) << form::row(button).name;
+    ui::GameWindow alone;
+    for (const auto& [window, which] : {std::pair{&m_window, "played"}, std::pair{&alone, "alone"}}) {
+        for (const auto& [button, key] : keys) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(window->widget(button))->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << which << ": " << form::row(button).name;
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), key) << which << ": " << form::row(button).name;
+            EXPECT_TRUE(labels[0].first->state().invisible) << which << ": " << form::row(button).name;
+        }
     }
 }
 
