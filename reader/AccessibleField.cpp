@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace torvane::reader {
 
 namespace {
@@ -45,9 +47,53 @@ QAccessible::State AccessibleField::state() const
     return state;
 }
 
+// Any two offsets a client passes: the part of the range inside the text, none if reversed.
 QString AccessibleField::text(int startOffset, int endOffset) const
 {
-    return field()->text().mid(startOffset, endOffset - startOffset);
+    const QString text = field()->text();
+    if (startOffset > endOffset)
+        return {};
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, text.size());
+    const qsizetype end = std::clamp<qsizetype>(endOffset, 0, text.size());
+    return text.mid(start, end - start);
+}
+
+// A field holds one number: a word, a sentence and a line all at once, so every boundary but a character's
+// gives the whole text. Qt's general answer, which walks the text's boundaries, never returns at its end.
+QString AccessibleField::textAtOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    if (offset < 0 || offset > characterCount())
+        return characters(0, 0, startOffset, endOffset);
+    if (boundaryType == QAccessible::CharBoundary)
+        return characters(offset, offset + 1, startOffset, endOffset);
+    return characters(0, characterCount(), startOffset, endOffset);
+}
+
+// Only characters come one after another: there is no second word, sentence or line.
+QString AccessibleField::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    if (boundaryType != QAccessible::CharBoundary || offset < 0 || offset > characterCount())
+        return characters(0, 0, startOffset, endOffset);
+    return characters(offset - 1, offset, startOffset, endOffset);
+}
+
+QString AccessibleField::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    if (boundaryType != QAccessible::CharBoundary || offset < 0 || offset > characterCount())
+        return characters(0, 0, startOffset, endOffset);
+    return characters(offset + 1, offset + 2, startOffset, endOffset);
+}
+
+// The text from `start` to `end` if both lie in it and it is not empty; otherwise none, told as -1, -1.
+QString AccessibleField::characters(int start, int end, int* startOffset, int* endOffset) const
+{
+    const bool inText = start >= 0 && start < end && end <= characterCount();
+    *startOffset = inText ? start : -1;
+    *endOffset = inText ? end : -1;
+    return inText ? text(start, end) : QString();
 }
 
 int AccessibleField::characterCount() const { return int(field()->text().size()); }
@@ -89,26 +135,32 @@ int AccessibleField::offsetAtPoint(const QPoint& point) const
     return -1;
 }
 
-// One run without attributes over the whole text.
-QString AccessibleField::attributes(int, int* startOffset, int* endOffset) const
+// One run without attributes over the whole text; none at an offset outside it.
+QString AccessibleField::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    *startOffset = 0;
-    *endOffset = characterCount();
+    const bool inText = offset >= 0 && offset <= characterCount();
+    *startOffset = inText ? 0 : -1;
+    *endOffset = inText ? characterCount() : -1;
     return {};
 }
 
+// An offset outside the text leaves the caret where it is, as a click beside the field would.
 void AccessibleField::setCursorPosition(int position)
 {
-    if (shows())
+    if (shows() && position >= 0 && position <= characterCount())
         field()->setCursorPosition(position);
 }
 
 void AccessibleField::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
+// The range is taken in either order and cut to the text, as a drag past the field's end selects.
 void AccessibleField::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0 && shows())
-        field()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0 || !shows())
+        return;
+    const int start = std::clamp(std::min(startOffset, endOffset), 0, characterCount());
+    const int end = std::clamp(std::max(startOffset, endOffset), 0, characterCount());
+    field()->setSelection(start, end - start);
 }
 
 void AccessibleField::removeSelection(int selectionIndex)

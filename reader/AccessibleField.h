@@ -20,6 +20,12 @@ public:
 
     // Reading.
     QString text(int startOffset, int endOffset) const override;
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const override;
     int characterCount() const override;
     int cursorPosition() const override;
     int selectionCount() const override;
@@ -42,6 +48,7 @@ protected:
 
 private:
     QLineEdit* field() const;
+    QString characters(int start, int end, int* startOffset, int* endOffset) const;
 };
 
 } // namespace torvane::reader

@@ -182,6 +182,195 @@ QStringList everyActionName()
         A::previousPageAction(), A::nextPageAction()};
 }
 
+// The offsets a client may pass at a text's edges: absurd, before it, its start, its end, one past it, absurd.
+std::vector<int> edgeOffsets(int length) { return {INT_MIN, -1, 0, length, length + 1, INT_MAX}; }
+
+// Selection indexes, the one a field has among them.
+constexpr int kSelectionIndexes[] = {INT_MIN, -1, 0, 1, INT_MAX};
+
+const std::pair<QAccessible::TextBoundaryType, const char*> kBoundaries[] = {{QAccessible::CharBoundary, "char"},
+    {QAccessible::WordBoundary, "word"}, {QAccessible::SentenceBoundary, "sentence"},
+    {QAccessible::ParagraphBoundary, "paragraph"}, {QAccessible::LineBoundary, "line"},
+    {QAccessible::NoBoundary, "none"}};
+
+std::string arguments(std::initializer_list<int> values)
+{
+    std::string out = "(";
+    for (int value : values)
+        out += (out.size() > 1 ? ", " : "") + std::to_string(value);
+    return out + ")";
+}
+
+bool shows(const QWidget& widget) { return widget.isVisible() && widget.isEnabled(); }
+
+// A range answered for a text is none (-1, -1, no text) or lies inside the text and comes with the text there.
+void expectRangeOf(const QString& text, const QString& answer, int start, int end)
+{
+    if (start == -1 && end == -1) {
+        EXPECT_TRUE(answer.isEmpty()) << "text " << answer.toStdString() << " for no range";
+        return;
+    }
+    ASSERT_TRUE(0 <= start && start <= end && end <= text.size()) << "range " << arguments({start, end});
+    EXPECT_EQ(answer, text.mid(start, end - start));
+}
+
+// The field's selection as its reader tells it: none, or the one range the field holds.
+void expectSelectionRead(QAccessibleTextInterface& reader, const QLineEdit& field)
+{
+    const bool any = field.hasSelectedText();
+    EXPECT_EQ(reader.selectionCount(), any ? 1 : 0);
+    for (int index : kSelectionIndexes) {
+        SCOPED_TRACE("selection " + arguments({index}));
+        int start = -2, end = -2;
+        reader.selection(index, &start, &end);
+        if (index == 0 && any) {
+            EXPECT_EQ(start, field.selectionStart());
+            EXPECT_EQ(end, field.selectionEnd());
+        } else {
+            EXPECT_EQ(start, end) << "a selection where there is none";
+        }
+    }
+}
+
+// What a field holds selected after a client asked for `index`, from `start` to `end`, with nothing selected
+// before: the range in either order and cut to the text, if the field shows and the index is its one.
+void expectSelected(const QLineEdit& field, int index, int start, int end)
+{
+    const int length = int(field.text().size());
+    const int from = std::clamp(std::min(start, end), 0, length);
+    const int to = std::clamp(std::max(start, end), 0, length);
+    if (index == 0 && shows(field) && from < to) {
+        EXPECT_EQ(field.selectionStart(), from);
+        EXPECT_EQ(field.selectionEnd(), to);
+    } else {
+        EXPECT_FALSE(field.hasSelectedText()) << "selected " << field.selectedText().toStdString();
+    }
+}
+
+// The text calls at every edge a client may pass, each answer held to what a reader relies on.
+std::vector<Call> textCallsAtTheEdges()
+{
+    auto onField = [](auto call) {
+        return [call](QAccessibleInterface& f, QWidget& w) { call(*f.textInterface(), static_cast<QLineEdit&>(w)); };
+    };
+    using T = QAccessibleTextInterface;
+    return {
+        {"reading the whole text", onField([](T& t, QLineEdit& field) {
+             EXPECT_EQ(t.characterCount(), field.text().size());
+             EXPECT_EQ(t.text(0, t.characterCount()), field.text());
+             EXPECT_TRUE(0 <= t.cursorPosition() && t.cursorPosition() <= t.characterCount()) << t.cursorPosition();
+         })},
+        {"text between every two edges", onField([](T& t, QLineEdit& field) {
+             const QString text = field.text();
+             auto inside = [&](int offset) { return std::clamp(offset, 0, int(text.size())); };
+             for (int start : edgeOffsets(int(text.size()))) {
+                 for (int end : edgeOffsets(int(text.size()))) {
+                     SCOPED_TRACE("text" + arguments({start, end}));
+                     const QString expected =
+                         start > end ? QString() : text.mid(inside(start), inside(end) - inside(start));
+                     EXPECT_EQ(t.text(start, end), expected);
+                 }
+             }
+         })},
+        {"text at, before and after each edge by each boundary", onField([](T& t, QLineEdit& field) {
+             using Around = QString (T::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+             const std::pair<Around, const char*> calls[] = {
+                 {&T::textAtOffset, "at"}, {&T::textBeforeOffset, "before"}, {&T::textAfterOffset, "after"}};
+             for (const auto& [call, name] : calls) {
+                 for (const auto& [boundary, by] : kBoundaries) {
+                     for (int offset : edgeOffsets(t.characterCount())) {
+                         SCOPED_TRACE(std::string("text ") + name + " " + by + arguments({offset}));
+                         int start = -2, end = -2;
+                         const QString answer = (t.*call)(offset, boundary, &start, &end);
+                         expectRangeOf(field.text(), answer, start, end);
+                         // Each character a reader steps onto is the one there.
+                         const int step = call == &T::textAtOffset ? 0 : call == &T::textBeforeOffset ? -1 : 1;
+                         const qint64 character = qint64(offset) + step;
+                         if (boundary == QAccessible::CharBoundary && offset >= 0 && offset <= t.characterCount()
+                             && character >= 0 && character < t.characterCount()) {
+                             EXPECT_EQ(start, character);
+                         }
+                     }
+                 }
+             }
+         })},
+        {"selection with none", onField([](T& t, QLineEdit& field) { expectSelectionRead(t, field); })},
+        {"character rectangles at each edge", onField([](T& t, QLineEdit& field) {
+             const QRect fieldOnScreen(field.mapToGlobal(QPoint(0, 0)), field.size());
+             for (int offset : edgeOffsets(t.characterCount())) {
+                 SCOPED_TRACE("characterRect" + arguments({offset}));
+                 const QRect rect = t.characterRect(offset);
+                 if (offset >= 0 && offset < t.characterCount()) {
+                     EXPECT_FALSE(rect.isEmpty());
+                     EXPECT_TRUE(fieldOnScreen.contains(rect)) << "outside the field";
+                 } else {
+                     EXPECT_EQ(rect, QRect()) << "a rectangle for no character";
+                 }
+             }
+         })},
+        {"offset at a point", onField([](T& t, QLineEdit& field) {
+             for (int offset = 0; offset < t.characterCount(); ++offset)
+                 EXPECT_EQ(t.offsetAtPoint(t.characterRect(offset).center()), offset);
+             const QPoint beside = field.mapToGlobal(QPoint(-1, -1));
+             for (QPoint point : {QPoint(INT_MIN, INT_MIN), QPoint(-1, -1), beside, QPoint(INT_MAX, INT_MAX)})
+                 EXPECT_EQ(t.offsetAtPoint(point), -1) << point.x() << "," << point.y();
+         })},
+        {"attributes at each edge", onField([](T& t, QLineEdit&) {
+             for (int offset : edgeOffsets(t.characterCount())) {
+                 SCOPED_TRACE("attributes" + arguments({offset}));
+                 int start = -2, end = -2;
+                 EXPECT_EQ(t.attributes(offset, &start, &end), QString());
+                 if (offset >= 0 && offset <= t.characterCount())
+                     EXPECT_TRUE(start <= offset && offset <= end && start == 0 && end == t.characterCount());
+                 else
+                     EXPECT_TRUE(start == -1 && end == -1) << "a run for no offset: " << arguments({start, end});
+             }
+         })},
+        {"caret to each edge", onField([](T& t, QLineEdit& field) {
+             for (int offset : edgeOffsets(t.characterCount())) {
+                 SCOPED_TRACE("setCursorPosition" + arguments({offset}));
+                 const int before = field.cursorPosition();
+                 t.setCursorPosition(offset);
+                 const bool inText = offset >= 0 && offset <= t.characterCount();
+                 EXPECT_EQ(field.cursorPosition(), shows(field) && inText ? offset : before);
+             }
+         })},
+        {"selecting between every two edges, by each index", onField([](T& t, QLineEdit& field) {
+             for (int start : edgeOffsets(t.characterCount())) {
+                 for (int end : edgeOffsets(t.characterCount())) {
+                     for (int index : kSelectionIndexes) {
+                         SCOPED_TRACE("setSelection" + arguments({index, start, end}));
+                         field.deselect();
+                         t.setSelection(index, start, end);
+                         expectSelected(field, index, start, end);
+                         expectSelectionRead(t, field);
+                     }
+                     SCOPED_TRACE("addSelection" + arguments({start, end}));
+                     field.deselect();
+                     t.addSelection(start, end);
+                     expectSelected(field, 0, start, end);
+                     expectSelectionRead(t, field);
+                 }
+             }
+         })},
+        {"removing the selection by each index", onField([](T& t, QLineEdit& field) {
+             for (int index : kSelectionIndexes) {
+                 SCOPED_TRACE("removeSelection" + arguments({index}));
+                 field.selectAll();
+                 t.removeSelection(index);
+                 EXPECT_EQ(field.hasSelectedText(), !field.text().isEmpty() && !(index == 0 && shows(field)));
+                 expectSelectionRead(t, field);
+             }
+         })},
+        {"scrolling to every two edges", onField([](T& t, QLineEdit&) {
+             for (int start : edgeOffsets(t.characterCount())) {
+                 for (int end : edgeOffsets(t.characterCount()))
+                     t.scrollToSubstring(start, end);
+             }
+         })},
+    };
+}
+
 // Every call but the offered actions, which are checked against the twin's click.
 std::vector<Call> callsOn(QAccessibleInterface& face, const QStringList& offered)
 {
@@ -193,6 +382,53 @@ std::vector<Call> callsOn(QAccessibleInterface& face, const QStringList& offered
                                      actions->doAction(action);
                              }});
     }
+    // By index, a client names the action at that place in the list, and none beyond it.
+    calls.push_back(
+        {"action by each index outside the list and by unknown names", [](QAccessibleInterface& f, QWidget&) {
+             QAccessibleActionInterface* actions = f.actionInterface();
+             if (actions == nullptr)
+                 return;
+             const QStringList names = actions->actionNames();
+             const int count = int(names.size());
+             for (int index : {INT_MIN, -1, count, count + 1, INT_MAX})
+                 actions->doAction(names.value(index));
+             QStringList unknown = everyActionName();
+             unknown << QString() << QStringLiteral("no such action");
+             for (const QString& name : unknown)
+                 EXPECT_TRUE(actions->keyBindingsForAction(name).isEmpty()) << name.toStdString();
+             actions->doAction(QStringLiteral("no such action"));
+         }});
+    calls.push_back({"children at the edges", [](QAccessibleInterface& f, QWidget& w) {
+                         const int count = f.childCount();
+                         for (int index : {INT_MIN, -1, count, count + 1, INT_MAX})
+                             EXPECT_EQ(f.child(index), nullptr) << "child " << index;
+                         EXPECT_EQ(f.indexOfChild(nullptr), -1);
+                         const QPoint beside = w.mapToGlobal(QPoint(-1, -1));
+                         for (QPoint point : {QPoint(INT_MIN, INT_MIN), beside, QPoint(INT_MAX, INT_MAX)})
+                             EXPECT_EQ(f.childAt(point.x(), point.y()), nullptr) << point.x() << "," << point.y();
+                     }});
+    // A button's caption stands in for its missing name only: its other texts are what the widget says.
+    calls.push_back({"every text", [](QAccessibleInterface& f, QWidget& w) {
+                         const auto* button = qobject_cast<QAbstractButton*>(&w);
+                         const QString caption = button ? button->text().remove(QLatin1Char('&')) : QString();
+                         for (QAccessible::Text t : {QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                                  QAccessible::Accelerator, QAccessible::DebugDescription}) {
+                             const QString text = f.text(t);
+                             if (!caption.isEmpty()) {
+                                 EXPECT_NE(text, caption) << "text " << int(t) << " is the caption";
+                             }
+                         }
+                     }});
+    if (face.imageInterface() != nullptr) {
+        calls.push_back({"image", [](QAccessibleInterface& f, QWidget& w) {
+                             QAccessibleImageInterface& image = *f.imageInterface();
+                             const QRect onScreen(image.imagePosition(), image.imageSize());
+                             EXPECT_FALSE(onScreen.isEmpty());
+                             EXPECT_TRUE(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()).contains(onScreen))
+                                 << "the image lies outside its box";
+                             EXPECT_EQ(image.imageDescription(), f.text(QAccessible::Description));
+                         }});
+    }
     const std::pair<QAccessible::Text, const char*> texts[] = {{QAccessible::Name, "Name"},
         {QAccessible::Description, "Description"}, {QAccessible::Value, "Value"}, {QAccessible::Help, "Help"}};
     for (const auto& [t, name] : texts) {
@@ -200,38 +436,8 @@ std::vector<Call> callsOn(QAccessibleInterface& face, const QStringList& offered
             [t](QAccessibleInterface& f, QWidget&) { f.setText(t, QStringLiteral("99")); }});
     }
     if (face.textInterface() != nullptr) {
-        auto text = [](auto call) { return [call](QAccessibleInterface& f, QWidget&) { call(*f.textInterface()); }; };
-        calls.insert(calls.end(),
-            {
-                {"text", text([](QAccessibleTextInterface& t) { t.text(0, t.characterCount()); })},
-                {"textAtOffset", text([](QAccessibleTextInterface& t) {
-                     int a = 0, b = 0;
-                     t.textAtOffset(0, QAccessible::CharBoundary, &a, &b);
-                 })},
-                {"textAfterOffset", text([](QAccessibleTextInterface& t) {
-                     int a = 0, b = 0;
-                     t.textAfterOffset(0, QAccessible::WordBoundary, &a, &b);
-                 })},
-                {"textBeforeOffset", text([](QAccessibleTextInterface& t) {
-                     int a = 0, b = 0;
-                     t.textBeforeOffset(1, QAccessible::LineBoundary, &a, &b);
-                 })},
-                {"selection", text([](QAccessibleTextInterface& t) {
-                     int a = 0, b = 0;
-                     t.selection(0, &a, &b);
-                 })},
-                {"attributes", text([](QAccessibleTextInterface& t) {
-                     int a = 0, b = 0;
-                     t.attributes(0, &a, &b);
-                 })},
-                {"characterRect and offsetAtPoint",
-                    text([](QAccessibleTextInterface& t) { t.offsetAtPoint(t.characterRect(0).center()); })},
-                {"setCursorPosition", text([](QAccessibleTextInterface& t) { t.setCursorPosition(1); })},
-                {"addSelection", text([](QAccessibleTextInterface& t) { t.addSelection(0, 1); })},
-                {"setSelection", text([](QAccessibleTextInterface& t) { t.setSelection(0, 0, 2); })},
-                {"removeSelection", text([](QAccessibleTextInterface& t) { t.removeSelection(0); })},
-                {"scrollToSubstring", text([](QAccessibleTextInterface& t) { t.scrollToSubstring(0, 1); })},
-            });
+        const std::vector<Call> edges = textCallsAtTheEdges();
+        calls.insert(calls.end(), edges.begin(), edges.end());
     }
     if (face.editableTextInterface() != nullptr) {
         auto edit = [](auto call) {
@@ -246,8 +452,14 @@ std::vector<Call> callsOn(QAccessibleInterface& face, const QStringList& offered
             });
     }
     if (face.valueInterface() != nullptr) {
-        calls.push_back(
-            {"setCurrentValue", [](QAccessibleInterface& f, QWidget&) { f.valueInterface()->setCurrentValue(99); }});
+        calls.push_back({"value", [](QAccessibleInterface& f, QWidget&) {
+                             QAccessibleValueInterface& value = *f.valueInterface();
+                             value.currentValue();
+                             value.minimumValue();
+                             value.maximumValue();
+                             value.minimumStepSize();
+                             value.setCurrentValue(99);
+                         }});
     }
     if (qobject_cast<QLineEdit*>(face.object()) != nullptr) {
         // As mozc sends keypad keys in hiragana mode: full-width text waiting, then confirmed.
@@ -317,11 +529,18 @@ TEST_P(OnlyWhatAClickDoes, EveryCallOnEveryElement)
             QCoreApplication::sendEvent(&widget, &query);
             EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << where << "takes text from an input method";
         }
+        if (const auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+            EXPECT_EQ(face.state().checkable, row.kind == form::Kind::OptionButton) << where << "checkable";
+            EXPECT_EQ(face.state().checked, button->isChecked()) << where << "checked";
+        }
         const Seen atStart = seen(game);
         for (const Call& call : callsOn(face, click ? offered : QStringList())) {
             ++calls;
             const Seen before = seen(game); // each call on its own, should one before it have failed
-            call.run(face, widget);
+            {
+                SCOPED_TRACE(where + call.name);
+                call.run(face, widget);
+            }
             letAClickUnderWayLand(game);
             const Seen after = seen(game);
             EXPECT_TRUE(after == before) << where << call.name << " changed " << differences(before, after);
