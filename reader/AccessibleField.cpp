@@ -120,8 +120,12 @@ QRect AccessibleField::characterRect(int offset) const
     const QFontMetrics metrics(field()->font());
     const int frame =
         field()->hasFrame() ? field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field()) : 0;
-    const int left = frame + field()->textMargins().left() + kTextMargin + metrics.horizontalAdvance(text.left(offset));
-    const int top = (field()->height() - metrics.height()) / 2;
+    const QMargins margins = field()->textMargins();
+    const int left = frame + margins.left() + kTextMargin + metrics.horizontalAdvance(text.left(offset));
+    // Centred in the space inside the frame and margins as the line edit centres its line: an odd pixel
+    // left over goes above it.
+    const int inside = field()->height() - 2 * frame - margins.top() - margins.bottom();
+    const int top = frame + margins.top() + (inside - metrics.height() + 1) / 2;
     const QRect local(left, top, metrics.horizontalAdvance(text.at(offset)), metrics.height());
     return QRect(field()->mapToGlobal(local.topLeft()), local.size());
 }
