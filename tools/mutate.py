@@ -124,6 +124,23 @@ def mutants_of(path, lines):
     return unique
 
 
+def choose(args, all_mutants):
+    """(number, mutant) pairs picked by --only, --sample and --shuffle; numbers are stable across runs."""
+    chosen = list(enumerate(all_mutants, 1))
+    if args.only:
+        chosen = [c for c in chosen if c[0] in args.only]
+    elif args.sample and args.sample < len(chosen):
+        chosen = sorted(random.Random(args.seed).sample(chosen, args.sample))
+    if args.shuffle:
+        random.Random(args.seed).shuffle(chosen)
+    return chosen
+
+
+def describe(n, mutant):
+    path, i, op, new = mutant
+    return f"#{n} {path}:{i + 1} {op}: {new.strip() or '(dropped)'}"
+
+
 def run(cmd, cwd, timeout=None):
     return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=timeout)
 
@@ -145,18 +162,7 @@ def main():
     for name in args.files:
         lines = (args.source / name).read_text(encoding="utf-8").splitlines(keepends=True)
         all_mutants += mutants_of(name, lines)
-    chosen = list(enumerate(all_mutants, 1))
-    if args.only:
-        chosen = [c for c in chosen if c[0] in args.only]
-    elif args.sample and args.sample < len(chosen):
-        chosen = sorted(random.Random(args.seed).sample(chosen, args.sample))
-    if args.shuffle:
-        random.Random(args.seed).shuffle(chosen)
-
-    def describe(n, mutant):
-        path, i, op, new = mutant
-        return f"#{n} {path}:{i + 1} {op}: {new.strip() or '(dropped)'}"
-
+    chosen = choose(args, all_mutants)
     if args.list:
         for n, mutant in chosen:
             print(describe(n, mutant))

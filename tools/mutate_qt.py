@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Mutation pass over the Qt layers (runtime/, ui/, reader/), with mutate.py's operators.
+
+Copies the tree to a scratch folder, builds the default configuration there once (without the sessions'
+tests, which are left out), and for each mutant rebuilds only the test programs that link the mutated
+library and runs only their tests. Which programs link which library comes from CMake's file API; which
+tests run which program from CTest. A mutant is killed by the first failing test (or a hang past the
+timeout), stillborn when it does not compile. Mutants listed in mutate-equivalents.txt, beside this
+file, are counted apart and left out of the score. Not part of CI.
+
+    python3 tools/mutate_qt.py --list           # print the mutants, build nothing
+    python3 tools/mutate_qt.py --sample 60 --shuffle
+    python3 tools/mutate_qt.py --only 12 40     # numbers as --list gives them
+"""
+
+import argparse
+import json
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from mutate import choose, describe, mutants_of
+
+ROOT = Path(__file__).resolve().parent.parent
+FOLDERS = ["runtime", "ui", "reader"]
+EQUIVALENTS = Path(__file__).resolve().parent / "mutate-equivalents.txt"
+# Bounds-checked containers make an index mutant abort instead of corrupting quietly; a dropped return
+# must not compile rather than run off the end of a function.
+FLAGS = "-O1 -D_GLIBCXX_ASSERTIONS -Werror=return-type"
+
+
+def show(n, mutant, lines):
+    """As mutate.py describes a mutant, with the line a dropped statement was, so a survivor reads alone."""
+    text = describe(n, mutant)
+    return f"{text} {lines[mutant[1]].strip()}" if mutant[2] == "drop" and text.endswith("(dropped)") else text
+
+
+def read_equivalents(path):
+    """{(file, mutated line stripped)}: each line of the list is `file: mutated line  ## reason`."""
+    found = set()
+    if not path.exists():
+        return found
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        head, sep, reason = line.rpartition("  ## ")
+        name, colon, code = head.partition(": ")
+        if not sep or not colon or not reason.strip():
+            sys.exit(f"{path.name}:{number}: want `file: mutated line  ## reason`")
+        found.add((name, code.strip()))
+    return found
+
+
+def is_equivalent(mutant, equivalents):
+    return (mutant[0], mutant[3].strip()) in equivalents
+
+
+def codemodel(build):
+    """{target name: (artifact paths, names of every target it depends on, source paths, type)} from CMake."""
+    reply = build / ".cmake/api/v1/reply"
+    index = json.loads(max(reply.glob("index-*.json")).read_text())
+    model = json.loads((reply / index["reply"]["codemodel-v2"]["jsonFile"]).read_text())
+    targets = {}
+    for entry in model["configurations"][0]["targets"]:
+        target = json.loads((reply / entry["jsonFile"]).read_text())
+        targets[target["id"]] = target
+    names = {}
+    for tid, target in targets.items():
+        artifacts = {str((build / a["path"]).resolve()) for a in target.get("artifacts", [])}
+        seen, todo = set(), [d["id"] for d in target.get("dependencies", [])]
+        while todo:
+            dep = todo.pop()
+            if dep not in seen:
+                seen.add(dep)
+                todo += [d["id"] for d in targets[dep].get("dependencies", [])]
+        sources = {s["path"] for s in target.get("sources", [])}
+        names[target["name"]] = (artifacts, {targets[d]["name"] for d in seen}, sources, target["type"])
+    return names
+
+
+def test_groups(build, targets):
+    """The non-session tests as runs: the cases CTest runs one process each, joined into one process per
+    program, arguments and environment. Each run: its command, environment, programs it runs, names."""
+    shown = subprocess.run(["ctest", "--show-only=json-v1", "-LE", "session"], cwd=build, check=True,
+                           stdout=subprocess.PIPE, text=True)
+    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() for a in artifacts}
+    groups = {}
+    unlinked = []
+    for test in json.loads(shown.stdout)["tests"]:
+        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+        command = test.get("command") or []
+        programs = frozenset(by_artifact[str(Path(a).resolve())] for a in command
+                             if a.startswith("/") and str(Path(a).resolve()) in by_artifact)
+        if not programs or props.get("DISABLED"):
+            unlinked.append(test["name"])
+            continue
+        filters = [a for a in command if a.startswith("--gtest_filter=")]
+        rest = tuple(a for a in command if not a.startswith("--gtest_filter="))
+        key = (rest, tuple(props.get("ENVIRONMENT", [])), props.get("WORKING_DIRECTORY", str(build)),
+               props.get("SKIP_RETURN_CODE"), bool(props.get("WILL_FAIL")))
+        if not filters:
+            key += (test["name"],)  # not a GoogleTest case: a run of its own
+        group = groups.setdefault(key, {"programs": programs, "names": [], "filters": []})
+        group["names"].append(test["name"])
+        group["filters"] += [f.split("=", 1)[1] for f in filters]
+    runs = []
+    for (rest, environment, cwd, skip, will_fail, *_), group in groups.items():
+        command = list(rest)
+        if group["filters"]:
+            command.insert(1, "--gtest_filter=" + ":".join(group["filters"]))
+            command.insert(2, "--gtest_fail_fast")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", DBUS_SESSION_BUS_ADDRESS="disabled:")
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        env.update(e.split("=", 1) for e in environment)
+        runs.append({"command": command, "env": env, "cwd": cwd, "skip": skip, "will_fail": will_fail,
+                     "programs": group["programs"], "names": group["names"], "seconds": 0.0})
+    return runs, unlinked
+
+
+def step(command, cwd, env):
+    """Runs a set-up step; on failure prints the end of what it said."""
+    result = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if result.returncode != 0:
+        print(result.stdout[-20000:])
+    return result.returncode == 0
+
+
+def passes(run, returncode):
+    if run["skip"] is not None and returncode == int(run["skip"]):
+        return True
+    return (returncode != 0) if run["will_fail"] else returncode == 0
+
+
+def run_tests(runs, jobs, timeout):
+    """Runs `runs`, `jobs` at a time, and stops at the first failure. Returns (verdict, the failing run's
+    first name or None, {run index: seconds})."""
+    pending = list(enumerate(runs))
+    active = {}
+    seconds = {}
+    deadline = time.monotonic() + timeout
+    verdict, culprit = "passed", None
+    try:
+        while pending or active:
+            while pending and len(active) < jobs:
+                index, run = pending.pop(0)
+                process = subprocess.Popen(run["command"], cwd=run["cwd"], env=run["env"], stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, start_new_session=True)
+                active[process] = (index, run, time.monotonic())
+            time.sleep(0.05)
+            for process in [p for p in active if p.poll() is not None]:
+                index, run, started = active.pop(process)
+                seconds[index] = time.monotonic() - started
+                if not passes(run, process.returncode):
+                    verdict, culprit = "failed", run["names"][0]
+                    return verdict, culprit, seconds
+            if time.monotonic() > deadline:
+                return "hung", next(iter(active.values()))[1]["names"][0] if active else None, seconds
+        return verdict, culprit, seconds
+    finally:
+        for process in active:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--only", type=int, nargs="*")
+    parser.add_argument("--sample", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--shuffle", action="store_true")
+    parser.add_argument("--source", type=Path, default=ROOT, help="tree to mutate (default: this one)")
+    parser.add_argument("--files", nargs="*", help="default: every .cpp in " + ", ".join(FOLDERS))
+    parser.add_argument("--timeout", type=int, help="seconds a mutant's tests may take (default: 3x unmutated + 30)")
+    parser.add_argument("--jobs", type=int, default=2, help="builds and test programs at once")
+    parser.add_argument("--keep", action="store_true", help="keep the scratch folder (to rerun with --scratch)")
+    parser.add_argument("--scratch", type=Path, help="a scratch folder a --keep run left, already built")
+    args = parser.parse_args()
+
+    files = args.files or sorted(str(p.relative_to(args.source)) for folder in FOLDERS
+                                 for p in (args.source / folder).glob("*.cpp"))
+    all_mutants, sources = [], {}
+    for name in files:
+        sources[name] = (args.source / name).read_text(encoding="utf-8").splitlines(keepends=True)
+        all_mutants += mutants_of(name, sources[name])
+    equivalents = read_equivalents(EQUIVALENTS)
+    listed = {(m[0], m[3].strip()) for m in all_mutants}
+    for stale in sorted(equivalents - listed):
+        print(f"note: {EQUIVALENTS.name} lists a mutant the tree no longer has: {stale[0]}: {stale[1]}")
+    chosen = choose(args, all_mutants)
+
+    if args.list:
+        for n, mutant in chosen:
+            mark = "  (equivalent)" if is_equivalent(mutant, equivalents) else ""
+            print(show(n, mutant, sources[mutant[0]]) + mark)
+        print(f"{len(chosen)} mutants")
+        return 0
+
+    scratch = args.scratch or Path(tempfile.mkdtemp(prefix="torvane-qt-mutants-"))
+    build = scratch / "build"
+    # ccache for the first build only (a second run's copy then starts from the cache); never for a mutant.
+    env = dict(os.environ, CCACHE_BASEDIR=str(scratch))
+    mutant_env = dict(env, CCACHE_DISABLE="1")
+    try:
+        started = time.monotonic()
+        if not args.scratch:
+            subprocess.run(["bash", str(args.source / "tools/copy-tree.sh"), str(scratch)], check=True)
+        query = build / ".cmake/api/v1/query/codemodel-v2"
+        query.parent.mkdir(parents=True, exist_ok=True)
+        query.touch()
+        configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=", "-DBUILD_TESTING=ON",
+                     f"-DCMAKE_CXX_FLAGS={FLAGS}", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
+        if not step(configure, scratch, env):
+            return 2
+        targets = codemodel(build)
+        libraries = {}
+        for path in files:
+            owner = [name for name, (_, _, owned, _) in targets.items() if path in owned]
+            libraries[path] = owner[0] if owner else None
+        # Only the programs that link a mutated library: the rest of the build (the rules' tests, the
+        # drawing program) could never see a mutant.
+        mutated = set(libraries.values()) - {None}
+        programs = sorted(name for name, (_, deps, _, kind) in targets.items()
+                          if kind == "EXECUTABLE" and deps & mutated)
+        if not step(["cmake", "--build", "build", "--parallel", str(args.jobs), "--target"] + programs, scratch, env):
+            return 2
+        print(f"built in {time.monotonic() - started:.0f} s: {scratch}", flush=True)
+
+        runs, unlinked = test_groups(build, targets)
+        print(f"{sum(len(r['names']) for r in runs)} tests in {len(runs)} runs; "
+              f"{len(unlinked)} run no program of the build and are left out")
+        # Unmutated first: a run that fails here measures nothing, and its time orders the rest.
+        verdicts = {}
+        for index, run in enumerate(runs):
+            verdicts[index], _, seconds = run_tests([run], 1, 3600)
+            run["seconds"] = seconds.get(index, 0.0)
+        broken = [runs[i]["names"][0] for i, v in verdicts.items() if v != "passed"]
+        for name in broken:
+            print(f"note: fails unmutated, left out: {name} (and the cases run with it)")
+        runs = sorted((r for i, r in enumerate(runs) if verdicts[i] == "passed"), key=lambda r: r["seconds"])
+        print(f"unmutated tests: {sum(r['seconds'] for r in runs):.0f} s in all", flush=True)
+
+        tallies = {"killed": 0, "survived": 0, "stillborn": 0, "equivalent": 0, "not built": 0}
+        survivors, wrongly_equivalent, durations = [], [], []
+        for n, mutant in chosen:
+            path, i, _, new = mutant
+            library = libraries[path]
+            if library is None:
+                tallies["not built"] += 1
+                print(f"not built  {show(n, mutant, sources[mutant[0]])}", flush=True)
+                continue
+            affected = [r for r in runs if any(library == p or library in targets[p][1] for p in r["programs"])]
+            programs = sorted({p for r in affected for p in r["programs"]})
+            target_file = scratch / path
+            original = target_file.read_text(encoding="utf-8")
+            lines = original.splitlines(keepends=True)
+            lines[i] = new
+            target_file.write_text("".join(lines), encoding="utf-8")
+            began = time.monotonic()
+            culprit = None
+            try:
+                built = subprocess.run(["ninja", "-C", "build", "-j", str(args.jobs)] + programs, cwd=scratch,
+                                       env=mutant_env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                if built.returncode != 0:
+                    status = "stillborn"
+                else:
+                    timeout = args.timeout or 3 * sum(r["seconds"] for r in affected) + 30
+                    verdict, culprit, _ = run_tests(affected, args.jobs, timeout)
+                    status = "survived" if verdict == "passed" else "killed"
+                    if verdict == "hung":
+                        culprit = f"{culprit} (hung)"
+            finally:
+                target_file.write_text(original, encoding="utf-8")
+            durations.append(time.monotonic() - began)
+            equivalent = is_equivalent(mutant, equivalents)
+            if status == "survived" and equivalent:
+                status = "equivalent"
+            elif status == "survived":
+                survivors.append(show(n, mutant, sources[mutant[0]]))
+            elif status == "killed" and equivalent:
+                wrongly_equivalent.append(show(n, mutant, sources[mutant[0]]))
+            tallies[status] += 1
+            by = f"  [{culprit}]" if culprit else ""
+            print(f"{status:10} {durations[-1]:5.1f} s {show(n, mutant, sources[mutant[0]])}{by}", flush=True)
+
+        live = tallies["killed"] + tallies["survived"]
+        built_mutants = sum(1 for m in all_mutants if libraries[m[0]] is not None)
+        print(f"\nmutants: {len(chosen)} of {len(all_mutants)} ({built_mutants} in files the build compiles)")
+        score = 100.0 * tallies["killed"] / max(live, 1)
+        print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f"; score {score:.1f}%")
+        if durations:
+            median = statistics.median(durations)
+            print(f"seconds per mutant: median {median:.1f}, mean {statistics.mean(durations):.1f}; "
+                  f"a whole pass at the mean: {statistics.mean(durations) * built_mutants / 3600:.1f} h")
+        for line in survivors:
+            print("survivor", line)
+        for line in wrongly_equivalent:
+            print("listed as equivalent but killed:", line)
+        return 0
+    finally:
+        if not args.keep and not args.scratch:
+            subprocess.run(["rm", "-rf", str(scratch)])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
