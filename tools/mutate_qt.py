@@ -84,12 +84,13 @@ def codemodel(build):
     return names
 
 
-def test_groups(build, targets):
-    """The non-session tests as runs: the cases CTest runs one process each, joined into one process per
-    program, arguments and environment. Each run: its command, environment, programs it runs, names."""
+def test_groups(build, targets, built):
+    """The non-session tests that start one of the programs `built`, as runs: the cases CTest runs one
+    process each, joined into one process per program, arguments and environment. Each run: its command,
+    environment, the programs it starts, the names of its tests."""
     shown = subprocess.run(["ctest", "--show-only=json-v1", "-LE", "session"], cwd=build, check=True,
                            stdout=subprocess.PIPE, text=True)
-    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() for a in artifacts}
+    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() if name in built for a in artifacts}
     groups = {}
     unlinked = []
     for test in json.loads(shown.stdout)["tests"]:
@@ -205,6 +206,8 @@ def main():
         print(f"{len(chosen)} mutants")
         return 0
 
+    # A run stopped by a signal still puts the mutated file back (in the `finally` below).
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
     scratch = args.scratch or Path(tempfile.mkdtemp(prefix="torvane-qt-mutants-"))
     build = scratch / "build"
     # ccache for the first build only (a second run's copy then starts from the cache); never for a mutant.
@@ -214,6 +217,9 @@ def main():
         started = time.monotonic()
         if not args.scratch:
             subprocess.run(["bash", str(args.source / "tools/copy-tree.sh"), str(scratch)], check=True)
+        for path in files:  # a run stopped hard may have left its mutant in a kept copy
+            if (scratch / path).read_text(encoding="utf-8") != "".join(sources[path]):
+                (scratch / path).write_text("".join(sources[path]), encoding="utf-8")
         query = build / ".cmake/api/v1/query/codemodel-v2"
         query.parent.mkdir(parents=True, exist_ok=True)
         query.touch()
@@ -235,14 +241,14 @@ def main():
             return 2
         print(f"built in {time.monotonic() - started:.0f} s: {scratch}", flush=True)
 
-        runs, unlinked = test_groups(build, targets)
+        runs, unlinked = test_groups(build, targets, set(programs))
         print(f"{sum(len(r['names']) for r in runs)} tests in {len(runs)} runs; "
-              f"{len(unlinked)} run no program of the build and are left out")
+              f"{len(unlinked)} start no program that links {', '.join(sorted(mutated))} and are left out")
         # Unmutated first: a run that fails here measures nothing, and its time orders the rest.
         verdicts = {}
         for index, run in enumerate(runs):
             verdicts[index], _, seconds = run_tests([run], 1, 3600)
-            run["seconds"] = seconds.get(index, 0.0)
+            run["seconds"] = seconds.get(0, 0.0)
         broken = [runs[i]["names"][0] for i, v in verdicts.items() if v != "passed"]
         for name in broken:
             print(f"note: fails unmutated, left out: {name} (and the cases run with it)")
