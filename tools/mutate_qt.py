@@ -183,6 +183,7 @@ def main():
     parser.add_argument("--files", nargs="*", help="default: every .cpp in " + ", ".join(FOLDERS))
     parser.add_argument("--timeout", type=int, help="seconds a mutant's tests may take (default: 3x unmutated + 30)")
     parser.add_argument("--jobs", type=int, default=2, help="builds and test programs at once")
+    parser.add_argument("--minutes", type=float, help="start no mutant after this long, and give the score so far")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder (to rerun with --scratch)")
     parser.add_argument("--scratch", type=Path, help="a scratch folder a --keep run left, already built")
     args = parser.parse_args()
@@ -257,7 +258,11 @@ def main():
 
         tallies = {"killed": 0, "survived": 0, "stillborn": 0, "equivalent": 0, "not built": 0}
         survivors, wrongly_equivalent, durations = [], [], []
+        tested_from = time.monotonic()
         for n, mutant in chosen:
+            if args.minutes and time.monotonic() - tested_from > 60 * args.minutes:
+                print(f"stopped after {args.minutes} minutes: a --shuffle run is a fair sample so far")
+                break
             path, i, _, new = mutant
             library = libraries[path]
             if library is None:
@@ -300,7 +305,8 @@ def main():
 
         live = tallies["killed"] + tallies["survived"]
         built_mutants = sum(1 for m in all_mutants if libraries[m[0]] is not None)
-        print(f"\nmutants: {len(chosen)} of {len(all_mutants)} ({built_mutants} in files the build compiles)")
+        print(f"\nmutants: {len(durations) + tallies['not built']} of {len(all_mutants)} "
+              f"({built_mutants} in files the build compiles)")
         score = 100.0 * tallies["killed"] / max(live, 1)
         print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f"; score {score:.1f}%")
         if durations:
