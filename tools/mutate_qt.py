@@ -132,6 +132,13 @@ def step(command, cwd, env):
     return result.returncode == 0
 
 
+def label(run):
+    """The test a run is, or the program and how many cases it runs (it stops at the first that fails)."""
+    if len(run["names"]) == 1:
+        return run["names"][0]
+    return f"{Path(run['command'][0]).name}: {len(run['names'])} cases"
+
+
 def passes(run, returncode):
     if run["skip"] is not None and returncode == int(run["skip"]):
         return True
@@ -158,10 +165,10 @@ def run_tests(runs, jobs, timeout):
                 index, run, started = active.pop(process)
                 seconds[index] = time.monotonic() - started
                 if not passes(run, process.returncode):
-                    verdict, culprit = "failed", run["names"][0]
+                    verdict, culprit = "failed", label(run)
                     return verdict, culprit, seconds
             if time.monotonic() > deadline:
-                return "hung", next(iter(active.values()))[1]["names"][0] if active else None, seconds
+                return "hung", label(next(iter(active.values()))[1]) if active else None, seconds
         return verdict, culprit, seconds
     finally:
         for process in active:
@@ -250,9 +257,9 @@ def main():
         for index, run in enumerate(runs):
             verdicts[index], _, seconds = run_tests([run], 1, 3600)
             run["seconds"] = seconds.get(0, 0.0)
-        broken = [runs[i]["names"][0] for i, v in verdicts.items() if v != "passed"]
+        broken = [label(runs[i]) for i, v in verdicts.items() if v != "passed"]
         for name in broken:
-            print(f"note: fails unmutated, left out: {name} (and the cases run with it)")
+            print(f"note: fails unmutated, left out: {name}")
         runs = sorted((r for i, r in enumerate(runs) if verdicts[i] == "passed"), key=lambda r: r["seconds"])
         print(f"unmutated tests: {sum(r['seconds'] for r in runs):.0f} s in all", flush=True)
 
