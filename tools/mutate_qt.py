@@ -25,7 +25,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from mutate import choose, describe, mutants_of
+from mutate import choose, mutants_of
 
 ROOT = Path(__file__).resolve().parent.parent
 FOLDERS = ["runtime", "ui", "reader"]
@@ -35,14 +35,20 @@ EQUIVALENTS = Path(__file__).resolve().parent / "mutate-equivalents.txt"
 FLAGS = "-O1 -D_GLIBCXX_ASSERTIONS -Werror=return-type"
 
 
+def change(mutant, lines):
+    """The mutated line, or for a dropped statement the line it was: what names a mutant across edits."""
+    new = mutant[3].strip()
+    return new if new else f"(dropped) {lines[mutant[1]].strip()}"
+
+
 def show(n, mutant, lines):
     """As mutate.py describes a mutant, with the line a dropped statement was, so a survivor reads alone."""
-    text = describe(n, mutant)
-    return f"{text} {lines[mutant[1]].strip()}" if mutant[2] == "drop" and text.endswith("(dropped)") else text
+    path, i, op, _ = mutant
+    return f"#{n} {path}:{i + 1} {op}: {change(mutant, lines)}"
 
 
 def read_equivalents(path):
-    """{(file, mutated line stripped)}: each line of the list is `file: mutated line  ## reason`."""
+    """{(file, change)}: each line of the list is `file: change  ## reason`, the change as --list shows it."""
     found = set()
     if not path.exists():
         return found
@@ -52,13 +58,13 @@ def read_equivalents(path):
         head, sep, reason = line.rpartition("  ## ")
         name, colon, code = head.partition(": ")
         if not sep or not colon or not reason.strip():
-            sys.exit(f"{path.name}:{number}: want `file: mutated line  ## reason`")
+            sys.exit(f"{path.name}:{number}: want `file: change  ## reason`")
         found.add((name, code.strip()))
     return found
 
 
-def is_equivalent(mutant, equivalents):
-    return (mutant[0], mutant[3].strip()) in equivalents
+def is_equivalent(mutant, lines, equivalents):
+    return (mutant[0], change(mutant, lines)) in equivalents
 
 
 def codemodel(build):
@@ -202,14 +208,14 @@ def main():
         sources[name] = (args.source / name).read_text(encoding="utf-8").splitlines(keepends=True)
         all_mutants += mutants_of(name, sources[name])
     equivalents = read_equivalents(EQUIVALENTS)
-    listed = {(m[0], m[3].strip()) for m in all_mutants}
+    listed = {(m[0], change(m, sources[m[0]])) for m in all_mutants}
     for stale in sorted(equivalents - listed):
         print(f"note: {EQUIVALENTS.name} lists a mutant the tree no longer has: {stale[0]}: {stale[1]}")
     chosen = choose(args, all_mutants)
 
     if args.list:
         for n, mutant in chosen:
-            mark = "  (equivalent)" if is_equivalent(mutant, equivalents) else ""
+            mark = "  (equivalent)" if is_equivalent(mutant, sources[mutant[0]], equivalents) else ""
             print(show(n, mutant, sources[mutant[0]]) + mark)
         print(f"{len(chosen)} mutants")
         return 0
@@ -299,7 +305,7 @@ def main():
             finally:
                 target_file.write_text(original, encoding="utf-8")
             durations.append(time.monotonic() - began)
-            equivalent = is_equivalent(mutant, equivalents)
+            equivalent = is_equivalent(mutant, sources[mutant[0]], equivalents)
             if status == "survived" and equivalent:
                 status = "equivalent"
             elif status == "survived":
