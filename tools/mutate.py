@@ -145,17 +145,22 @@ def run(cmd, cwd, timeout=None):
     return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=timeout)
 
 
-def main():
-    parser = argparse.ArgumentParser()
+def selection_options(parser):
+    """The options both passes take to list and choose their mutants (see choose())."""
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--only", type=int, nargs="*")
     parser.add_argument("--sample", type=int)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--shuffle", action="store_true")
     parser.add_argument("--source", type=Path, default=ROOT, help="tree to mutate (default: this one)")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    selection_options(parser)
     parser.add_argument("--timeout", type=int, default=120, help="seconds before a test run counts as hung")
     parser.add_argument("--files", nargs="*", default=FILES)
     parser.add_argument("--before", type=Path, help="a tree whose tests/logic run too, for a before-and-after score")
-    parser.add_argument("--shuffle", action="store_true")
     args = parser.parse_args()
 
     all_mutants = []

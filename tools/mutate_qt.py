@@ -25,9 +25,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from mutate import choose, mutants_of
+from mutate import choose, mutants_of, selection_options
 
-ROOT = Path(__file__).resolve().parent.parent
 FOLDERS = ["runtime", "ui", "reader"]
 EQUIVALENTS = Path(__file__).resolve().parent / "mutate-equivalents.txt"
 # Bounds-checked containers make an index mutant abort instead of corrupting quietly; a dropped return
@@ -187,12 +186,7 @@ def run_tests(runs, jobs, timeout):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--list", action="store_true")
-    parser.add_argument("--only", type=int, nargs="*")
-    parser.add_argument("--sample", type=int)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--shuffle", action="store_true")
-    parser.add_argument("--source", type=Path, default=ROOT, help="tree to mutate (default: this one)")
+    selection_options(parser)
     parser.add_argument("--files", nargs="*", help="default: every .cpp in " + ", ".join(FOLDERS))
     parser.add_argument("--timeout", type=int, help="seconds a mutant's tests may take (default: 3x unmutated + 30)")
     parser.add_argument("--jobs", type=int, default=2, help="builds and test programs at once")
