@@ -45,15 +45,18 @@ bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Tim
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Orca 43 brailles a button's label and name, never its description: a button whose description gives its
-// key is labelled by it, through a label never shown, so a braille reader finds the key beside the name. Orca
-// then says the description no more, only the label before the name. Made with the button, so no later step
-// has to find the buttons again; built only beside the notices that are shown objects (see Notices.h).
+// key is labelled, through a label never shown, by its name and then its key, so a braille reader finds the
+// key beside the name. Orca 43 says the label and leaves out a name and a description the label holds: the
+// name first, then the key, once. Made with the button, so no later step has to find the buttons again;
+// built only beside the notices that are shown objects (see Notices.h).
+constexpr QLatin1String kKeyLabelSuffix("-key");
+
 void labelWithItsKey(QWidget& button)
 {
     if (button.accessibleDescription().isEmpty())
         return;
-    auto* label = new QLabel(button.accessibleDescription(), button.parentWidget());
-    label->setObjectName(button.objectName() + QStringLiteral("-key"));
+    auto* label = new QLabel(button.parentWidget());
+    label->setObjectName(button.objectName() + kKeyLabelSuffix);
     label->setBuddy(&button);
     label->hide();
 }
@@ -81,12 +84,12 @@ GameWindow::GameWindow(QWidget* parent)
         if (!row.toolTip.empty())
             element->setToolTip(QString::fromUtf8(row.toolTip));
         m_widgets[form::indexOf(row.element)] = element;
-        nameForReaders(row.element, row.caption);
         element->setAccessibleDescription(QString::fromUtf8(form::spokenDescription(row.element)));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (row.kind == Kind::CommandButton)
             labelWithItsKey(*element);
 #endif
+        nameForReaders(row.element, row.caption);
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
     }
@@ -107,7 +110,15 @@ void GameWindow::nameForReaders(Element element, std::string_view caption)
 {
     // Said as written for a reader, which may differ from what is shown (kana, no marks); a button without a
     // caption takes the table's name.
-    widget(element)->setAccessibleName(QString::fromUtf8(form::spokenName(element, caption)));
+    QWidget* named = widget(element);
+    const QString name = QString::fromUtf8(form::spokenName(element, caption));
+    named->setAccessibleName(name);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The key label reads the name as it is now: the taunt button's follows its caption.
+    if (auto* label = named->parentWidget()->findChild<QLabel*>(
+            named->objectName() + kKeyLabelSuffix, Qt::FindDirectChildrenOnly))
+        label->setText(name + u' ' + named->accessibleDescription());
+#endif
 }
 
 GraphicalButton* GameWindow::button(Element element) const { return qobject_cast<GraphicalButton*>(widget(element)); }

@@ -70,24 +70,29 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
     EXPECT_EQ(shown[3], shown[0]) << "three notices take turns";
 }
 
-// Orca 43 brailles a button's label and name but not its description: each button is labelled by its key,
-// through a label never shown. The window labels each as it makes it, so one made alone, before or without
-// the runtime and its notices, has them too.
-TEST_F(Heard, EachButtonIsLabelledByItsKey)
+// Orca 43 brailles a button's label and name but not its description, and says the label first: each button
+// is labelled, through a label never shown, by its name and then its key, so the word a player tabs to comes
+// first. The window labels each as it makes it, so one made alone, before or without the runtime and its
+// notices, has them too; the taunt button's label follows the caption it shows.
+TEST_F(Heard, EachButtonIsLabelledByItsNameThenItsKey)
 {
-    const std::pair<E, QString> keys[] = {{E::やるぜ, u"テンキーの ピリオドでもいくぜ"_s},
-        {E::ぐう, u"テンキー1でも ぐうだぜ"_s}, {E::ちょき, u"テンキー2でも ちょきだぜ"_s},
-        {E::ぱあ, u"テンキー3でも ぱあだぜ"_s}, {E::mukaoption, u"テンキーの 0でもころすぜ"_s}};
+    auto labelOf = [](QWidget* button) {
+        const auto labels = QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Label);
+        if (labels.size() != 1)
+            return u"(%1 labels)"_s.arg(labels.size());
+        return labels[0].first->state().invisible ? labels[0].first->text(QAccessible::Name) : u"(shown)"_s;
+    };
+    const std::pair<E, QString> labels[] = {{E::やるぜ, u"いくぜ テンキーの ピリオドでもいくぜ"_s},
+        {E::ぐう, u"ぐう テンキー1でも ぐうだぜ"_s}, {E::ちょき, u"ちょき テンキー2でも ちょきだぜ"_s},
+        {E::ぱあ, u"ぱあ テンキー3でも ぱあだぜ"_s}, {E::mukaoption, u"とどめのボタン テンキーの 0でもころすぜ"_s}};
     ui::GameWindow alone;
     for (const auto& [window, which] : {std::pair{&m_window, "played"}, std::pair{&alone, "alone"}}) {
-        for (const auto& [button, key] : keys) {
-            const auto labels =
-                QAccessible::queryAccessibleInterface(window->widget(button))->relations(QAccessible::Label);
-            ASSERT_EQ(labels.size(), 1) << which << ": " << form::row(button).name;
-            EXPECT_EQ(labels[0].first->text(QAccessible::Name), key) << which << ": " << form::row(button).name;
-            EXPECT_TRUE(labels[0].first->state().invisible) << which << ": " << form::row(button).name;
-        }
+        for (const auto& [button, label] : labels)
+            EXPECT_EQ(labelOf(window->widget(button)), label) << which << ": " << form::row(button).name;
     }
+    for (int i = 0; i < 5; ++i)
+        round(3, E::ぐう); // five losses: the taunt button shows its caption
+    EXPECT_EQ(labelOf(m_window.widget(E::mukaoption)), u"むかつくぜころす テンキーの 0でもころすぜ"_s);
 }
 
 } // namespace

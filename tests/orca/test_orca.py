@@ -9,7 +9,7 @@ from torvane_harness.accessibility import descendants
 from torvane_harness.keyboard import KEYPAD_ENTER, TAB
 from torvane_harness.player import Player
 from torvane_harness.waiting import wait_for
-from torvane_harness.words import ROUND, START
+from torvane_harness.words import HANDS_IN_TAB_ORDER, KEY, ROUND, START, TAUNTS
 
 
 def opened(orca, keyboard, game, late=False, **reader):
@@ -77,15 +77,37 @@ def test_desktop_layout_plays_a_whole_game(orca, keyboard, game):
     each_notice_said_once(orca, keyboard, notices, game)
 
 
+def said_name_first(orca, name, heard, written):
+    """What Orca said and brailled since the focus came to a button (`heard`, `written`: the counts before):
+    its name, then its key, the key once; a player tabbing through hears the word first."""
+    wait_for(lambda: KEY in ' '.join(orca.utterances[heard:]), 10, f'Orca to say the key of {name}', orca.step)
+    time.sleep(0.5)  # the rest of what Orca says of the button
+    orca.read()
+    said = ' '.join(orca.utterances[heard:])
+    assert said.count(KEY) == 1 and -1 < said.find(name) < said.find(KEY), f'{name}: said {said!r}'
+    line = next((line for line in reversed(orca.braille[written:]) if name in line), '')
+    assert -1 < line.find(name) < line.find(KEY), f'{name}: brailled {orca.braille[written:]!r}'
+
+
 def test_laptop_layout_plays_with_numlock_on_and_off(orca, keyboard, game):
     opened(orca, keyboard, game, layout='laptop')
+    # The start button has the focus as the game opens; Tab then comes to each hand button.
+    said_name_first(orca, START, next(i for i, u in enumerate(orca.utterances) if START in u), 0)
+    for hand in HANDS_IN_TAB_ORDER:
+        heard, written = len(orca.utterances), len(orca.braille)
+        keyboard.code(TAB)
+        said_name_first(orca, hand, heard, written)
     notices = orca.notices()
     notices.skip()
     player = Player(keyboard, notices)
     for numlock in (True, False):
         keyboard.numlock(numlock)
         player.play_round('2')
+    player.play_until_five_apart()
+    heard, written = len(orca.utterances), len(orca.braille)
     each_notice_said_once(orca, keyboard, notices, game)
+    # Its Tab came to the taunt button, after the last hand button: said by the caption it shows.
+    said_name_first(orca, TAUNTS[0] if player.score[0] > player.score[1] else TAUNTS[1], heard, written)
 
 
 def test_started_after_the_game_hears_a_round(orca, keyboard, game):

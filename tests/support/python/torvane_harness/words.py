@@ -12,6 +12,8 @@ BEATS = {'1': '2', '2': '3', '3': '1'}
 NO_HAND = 'なし'  # a stop before the roulette's first tick meets no hand
 START = 'いくぜ'  # the start button's name and the notice of a round's start
 TAUNTS = ('よわっちいころす', 'むかつくぜころす')  # the taunt button's captions as said: five ahead, five behind
+HANDS_IN_TAB_ORDER = ('ぐう', 'ちょき', 'ぱあ')  # the hand buttons, as Tab from the start button meets them
+KEY = 'テンキー'  # how each button's key, said after its name, begins: the keypad
 TAUNT_KEY = 'テンキーの 0でもころすぜ'  # the taunt button's tooltip as said: its key
 # The elements' names as a reader finds them.
 TAUNT_BUTTON = 'とどめのボタン'  # the hidden taunt button, before its caption shows
