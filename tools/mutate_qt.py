@@ -3,11 +3,15 @@
 """Mutation pass over the Qt layers (runtime/, ui/, reader/), with mutate.py's operators.
 
 Copies the tree to a scratch folder, builds the default configuration there once (without the sessions'
-tests, which are left out), and for each mutant rebuilds only the test programs that link the mutated
-library and runs only their tests. Which programs link which library comes from CMake's file API; which
-tests run which program from CTest. A mutant is killed by the first failing test (or a hang past the
-timeout), stillborn when it does not compile. Mutants listed in mutate-equivalents.txt, beside this
-file, are counted apart and left out of the score. Not part of CI.
+tests, which are left out), with gcov's counters. Each test run is timed and its line coverage of the
+mutated files recorded once, unmutated; then for each mutant only the runs that execute its line are
+rebuilt and run (every run that links its library where gcov counts no code on the line, as for a
+declaration). A mutant on a line no test executes survives without a build. The counters are files the
+programs write: a test that the game writes no file fails unmutated here, and is left out. Which programs
+link which library comes from CMake's file API; which tests run which program from CTest. A mutant is
+killed by the first failing test (or a hang past the timeout), stillborn when it does not compile.
+Mutants listed in mutate-equivalents.txt, beside this file, are counted apart and left out of the score.
+Not part of CI.
 
     python3 tools/mutate_qt.py --list           # print the mutants, build nothing
     python3 tools/mutate_qt.py --sample 60 --shuffle
@@ -30,8 +34,9 @@ from mutate import choose, mutants_of, selection_options
 FOLDERS = ["runtime", "ui", "reader"]
 EQUIVALENTS = Path(__file__).resolve().parent / "mutate-equivalents.txt"
 # Bounds-checked containers make an index mutant abort instead of corrupting quietly; a dropped return
-# must not compile rather than run off the end of a function.
-FLAGS = "-O1 -D_GLIBCXX_ASSERTIONS -Werror=return-type"
+# must not compile rather than run off the end of a function. Unoptimised, so that gcov counts each line
+# that runs (the optimiser moves code off its lines).
+FLAGS = "-O0 -D_GLIBCXX_ASSERTIONS -Werror=return-type --coverage"
 
 
 def change(mutant, lines):
@@ -127,6 +132,34 @@ def test_groups(build, targets, built):
         runs.append({"command": command, "env": env, "cwd": cwd, "skip": skip, "will_fail": will_fail,
                      "programs": group["programs"], "names": group["names"], "seconds": 0.0})
     return runs, unlinked
+
+
+def coverage(build, scratch, files):
+    """{path: {line: times run}} for `files`, from the counters the runs since the last clear_counters() left
+    beside the objects; a line gcov counts no code on is not there."""
+    counters = [str(p) for p in build.rglob("*.gcda")]
+    wanted = {str(scratch / path): path for path in files}
+    found = {}
+    if not counters:
+        return found
+    report = subprocess.run(["gcov", "--json-format", "--stdout", *counters], cwd=build, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    for document in report.stdout.splitlines():
+        if not document.startswith("{"):
+            continue
+        for entry in json.loads(document).get("files", []):
+            path = wanted.get(str((build / entry["file"]).resolve()))
+            if path is None:
+                continue
+            lines = found.setdefault(path, {})
+            for line in entry["lines"]:
+                lines[line["line_number"]] = lines.get(line["line_number"], 0) + line["count"]
+    return found
+
+
+def clear_counters(build):
+    for counter in build.rglob("*.gcda"):
+        counter.unlink()
 
 
 def step(command, cwd, env):
@@ -254,9 +287,21 @@ def main():
               f"{len(unlinked)} start no program that links {', '.join(sorted(mutated))} and are left out")
         # Unmutated first: a run that fails here measures nothing, and its time orders the rest.
         verdicts = {}
+        counted = {}  # {path: lines gcov counts code on, in any run}
         for index, run in enumerate(runs):
+            clear_counters(build)
             verdicts[index], _, seconds = run_tests([run], 1, 3600)
             run["seconds"] = seconds.get(0, 0.0)
+            lines = coverage(build, scratch, files)
+            run["covers"] = {path: {n for n, times in counts.items() if times} for path, counts in lines.items()}
+            for path, counts in lines.items():
+                counted.setdefault(path, set()).update(counts)
+        clear_counters(build)
+        # A mutant's runs write their counters aside, each mutant's thrown away, so that no program finds
+        # counters of another build of an object and complains on its error output.
+        spare = scratch / "counters"
+        for run in runs:
+            run["env"] = dict(run["env"], GCOV_PREFIX=str(spare))
         broken = [label(runs[i]) for i, v in verdicts.items() if v != "passed"]
         for name in broken:
             print(f"note: fails unmutated, left out: {name}")
@@ -264,6 +309,7 @@ def main():
         print(f"unmutated tests: {sum(r['seconds'] for r in runs):.0f} s in all", flush=True)
 
         tallies = {"killed": 0, "survived": 0, "stillborn": 0, "equivalent": 0, "not built": 0}
+        unrun = 0  # survivors on a line no test executes
         survivors, wrongly_equivalent, durations = [], [], []
         tested_from = time.monotonic()
         for n, mutant in chosen:
@@ -277,6 +323,17 @@ def main():
                 print(f"not built  {show(n, mutant, sources[mutant[0]])}", flush=True)
                 continue
             affected = [r for r in runs if any(library == p or library in targets[p][1] for p in r["programs"])]
+            if i + 1 in counted.get(path, ()):
+                affected = [r for r in affected if i + 1 in r["covers"].get(path, ())]
+            if not affected:
+                unrun += 1
+                equivalent = is_equivalent(mutant, sources[mutant[0]], equivalents)
+                status = "equivalent" if equivalent else "survived"
+                tallies[status] += 1
+                if not equivalent:
+                    survivors.append(show(n, mutant, sources[mutant[0]]) + "  (no test runs it)")
+                print(f"{status:10}   0.0 s {show(n, mutant, sources[mutant[0]])}  [no test runs it]", flush=True)
+                continue
             programs = sorted({p for r in affected for p in r["programs"]})
             target_file = scratch / path
             original = target_file.read_text(encoding="utf-8")
@@ -298,6 +355,7 @@ def main():
                         culprit = f"{culprit} (hung)"
             finally:
                 target_file.write_text(original, encoding="utf-8")
+                subprocess.run(["rm", "-rf", str(spare)])
             durations.append(time.monotonic() - began)
             equivalent = is_equivalent(mutant, sources[mutant[0]], equivalents)
             if status == "survived" and equivalent:
@@ -312,10 +370,11 @@ def main():
 
         live = tallies["killed"] + tallies["survived"]
         built_mutants = sum(1 for m in all_mutants if libraries[m[0]] is not None)
-        print(f"\nmutants: {len(durations) + tallies['not built']} of {len(all_mutants)} "
+        print(f"\nmutants: {len(durations) + tallies['not built'] + unrun} of {len(all_mutants)} "
               f"({built_mutants} in files the build compiles)")
         score = 100.0 * tallies["killed"] / max(live, 1)
-        print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f"; score {score:.1f}%")
+        print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f" ({unrun} of these on lines no test runs)"
+              f"; score {score:.1f}%")
         if durations:
             median = statistics.median(durations)
             print(f"seconds per mutant: median {median:.1f}, mean {statistics.mean(durations):.1f}; "
