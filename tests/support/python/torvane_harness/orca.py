@@ -39,6 +39,8 @@ class Orca:
         self.utterances = []  # SPEECH OUTPUT records, in order
         self.braille = []     # BRAILLE LINE records, in order
         self._offset = 0
+        found = re.search(r'(\d+)\.', subprocess.run(['orca', '--version'], capture_output=True, text=True).stdout)
+        self.release = int(found.group(1)) if found else 0  # 43 on Debian 12, 48 on Debian 13
 
     def start(self, layout='desktop', braille=False, japanese=False, seconds=120):
         """Orca with the desktop or laptop layout, braille on or off, and in a Japanese session speaking through
