@@ -15,14 +15,6 @@ AccessibleButton::AccessibleButton(QAbstractButton* button)
 
 QAbstractButton* AccessibleButton::button() const { return static_cast<QAbstractButton*>(widget()); }
 
-QString AccessibleButton::text(QAccessible::Text t) const
-{
-    QString text = AccessibleElement::text(t);
-    if (t == QAccessible::Name && text.isEmpty())
-        text = button()->text().remove(QLatin1Char('&'));
-    return text;
-}
-
 QAccessible::State AccessibleButton::state() const
 {
     QAccessible::State state = AccessibleElement::state();

@@ -12,7 +12,6 @@ class AccessibleButton : public AccessibleElement {
 public:
     explicit AccessibleButton(QAbstractButton* button);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
 protected:

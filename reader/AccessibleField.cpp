@@ -40,9 +40,8 @@ QString AccessibleField::text(QAccessible::Text t) const
 
 QAccessible::State AccessibleField::state() const
 {
-    QAccessible::State state = AccessibleElement::state();
+    QAccessible::State state = AccessibleElement::state(); // never editable: Qt's widget state leaves it unset
     state.readOnly = true;
-    state.editable = false;
     state.selectableText = true;
     return state;
 }
@@ -59,41 +58,43 @@ QString AccessibleField::text(int startOffset, int endOffset) const
 }
 
 // A field holds one number: a word, a sentence and a line all at once, so every boundary but a character's
-// gives the whole text. Qt's general answer, which walks the text's boundaries, never returns at its end.
+// gives the whole text, at any offset in it. Qt's general answer, which walks the text's boundaries, never
+// returns at its end.
 QString AccessibleField::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
 {
-    if (offset < 0 || offset > characterCount())
-        return characters(0, 0, startOffset, endOffset);
     if (boundaryType == QAccessible::CharBoundary)
-        return characters(offset, offset + 1, startOffset, endOffset);
-    return characters(0, characterCount(), startOffset, endOffset);
+        return characters(offset, qint64(offset) + 1, startOffset, endOffset);
+    const bool inText = offset >= 0 && offset <= characterCount();
+    return characters(0, inText ? characterCount() : 0, startOffset, endOffset);
 }
 
 // Only characters come one after another: there is no second word, sentence or line.
 QString AccessibleField::textBeforeOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
 {
-    if (boundaryType != QAccessible::CharBoundary || offset < 0 || offset > characterCount())
+    if (boundaryType != QAccessible::CharBoundary)
         return characters(0, 0, startOffset, endOffset);
-    return characters(offset - 1, offset, startOffset, endOffset);
+    return characters(qint64(offset) - 1, offset, startOffset, endOffset);
 }
 
+// After an offset outside the text there is nothing, not the first character.
 QString AccessibleField::textAfterOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
 {
-    if (boundaryType != QAccessible::CharBoundary || offset < 0 || offset > characterCount())
+    if (boundaryType != QAccessible::CharBoundary || offset < 0)
         return characters(0, 0, startOffset, endOffset);
-    return characters(offset + 1, offset + 2, startOffset, endOffset);
+    return characters(qint64(offset) + 1, qint64(offset) + 2, startOffset, endOffset);
 }
 
 // The text from `start` to `end` if both lie in it and it is not empty; otherwise none, told as -1, -1.
-QString AccessibleField::characters(int start, int end, int* startOffset, int* endOffset) const
+// Wide, so that a step from any offset a client passes cannot overflow.
+QString AccessibleField::characters(qint64 start, qint64 end, int* startOffset, int* endOffset) const
 {
     const bool inText = start >= 0 && start < end && end <= characterCount();
-    *startOffset = inText ? start : -1;
-    *endOffset = inText ? end : -1;
-    return inText ? text(start, end) : QString();
+    *startOffset = inText ? int(start) : -1;
+    *endOffset = inText ? int(end) : -1;
+    return inText ? text(int(start), int(end)) : QString();
 }
 
 int AccessibleField::characterCount() const { return int(field()->text().size()); }

@@ -48,7 +48,7 @@ protected:
 
 private:
     QLineEdit* field() const;
-    QString characters(int start, int end, int* startOffset, int* endOffset) const;
+    QString characters(qint64 start, qint64 end, int* startOffset, int* endOffset) const;
 };
 
 } // namespace torvane::reader

@@ -6,10 +6,13 @@
 #include "Pixels.h"
 #include "ShownGame.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace torvane::test {
 namespace {
@@ -119,6 +122,23 @@ TEST_F(AccessibleNames, ScoreFieldsGiveTheCountAsTheirValue)
     round(1, E::ちょき);
     EXPECT_EQ(reader(m_window.widget(E::TextWin))->text(QAccessible::Value), u"2"_s);
     EXPECT_EQ(reader(m_window.widget(E::TextLose))->text(QAccessible::Value), u"1"_s);
+}
+
+// A reader offers an option's click as a toggle and a push button's as a press, and tells a button held down
+// as pressed, as it does for any other program's.
+TEST_F(AccessibleNames, ButtonsOfferTheirClickAsTheirKindAndTellWhenHeldDown)
+{
+    const std::pair<E, QString> buttons[] = {{E::やるぜ, QAccessibleActionInterface::pressAction()},
+        {E::ぐう, QAccessibleActionInterface::pressAction()}, {E::Option2, QAccessibleActionInterface::toggleAction()}};
+    for (const auto& [element, action] : buttons) {
+        auto* button = qobject_cast<QAbstractButton*>(m_window.widget(element));
+        ASSERT_NE(button, nullptr) << form::row(element).name;
+        EXPECT_EQ(reader(button)->actionInterface()->actionNames(), QStringList{action}) << form::row(element).name;
+        button->setDown(true);
+        EXPECT_TRUE(reader(button)->state().pressed) << form::row(element).name;
+        button->setDown(false);
+        EXPECT_FALSE(reader(button)->state().pressed) << form::row(element).name;
+    }
 }
 
 // Readers meet pictures as images of the picture's size, not as bare panels.

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -183,7 +184,15 @@ QStringList everyActionName()
 }
 
 // The offsets a client may pass at a text's edges: absurd, before it, its start, its end, one past it, absurd.
-std::vector<int> edgeOffsets(int length) { return {INT_MIN, -1, 0, length, length + 1, INT_MAX}; }
+// Every offset in a (short) text and each edge past it.
+std::vector<int> edgeOffsets(int length)
+{
+    std::vector<int> offsets{INT_MIN, -1};
+    for (int offset = 0; offset <= length + 1; ++offset)
+        offsets.push_back(offset);
+    offsets.push_back(INT_MAX);
+    return offsets;
+}
 
 // Selection indexes, the one a field has among them.
 constexpr int kSelectionIndexes[] = {INT_MIN, -1, 0, 1, INT_MAX};
@@ -227,7 +236,7 @@ void expectSelectionRead(QAccessibleTextInterface& reader, const QLineEdit& fiel
             EXPECT_EQ(start, field.selectionStart());
             EXPECT_EQ(end, field.selectionEnd());
         } else {
-            EXPECT_EQ(start, end) << "a selection where there is none";
+            EXPECT_EQ(std::pair(start, end), std::pair(0, 0)) << "none is (0, 0), as Qt's own fields tell it";
         }
     }
 }
@@ -245,6 +254,19 @@ void expectSelected(const QLineEdit& field, int index, int start, int end)
     } else {
         EXPECT_FALSE(field.hasSelectedText()) << "selected " << field.selectedText().toStdString();
     }
+}
+
+// The range a reader is given around an offset, (-1, -1) for none: the character there, before it or after
+// it (`step` 0, -1, 1), where that lies in the text; for any other boundary, the whole text at an offset in
+// it, since a field's one number is its one word, sentence and line, and nothing before or after.
+std::pair<int, int> around(int step, QAccessible::TextBoundaryType boundary, int offset, int length)
+{
+    const bool inText = offset >= 0 && offset <= length;
+    if (boundary != QAccessible::CharBoundary)
+        return step == 0 && inText && length > 0 ? std::pair(0, length) : std::pair(-1, -1);
+    const qint64 character = qint64(offset) + step;
+    return inText && character >= 0 && character < length ? std::pair(int(character), int(character) + 1)
+                                                          : std::pair(-1, -1);
 }
 
 // The text calls at every edge a client may pass, each answer held to what a reader relies on.
@@ -274,22 +296,16 @@ std::vector<Call> textCallsAtTheEdges()
          })},
         {"text at, before and after each edge by each boundary", onField([](T& t, QLineEdit& field) {
              using Around = QString (T::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
-             const std::pair<Around, const char*> calls[] = {
-                 {&T::textAtOffset, "at"}, {&T::textBeforeOffset, "before"}, {&T::textAfterOffset, "after"}};
-             for (const auto& [call, name] : calls) {
+             const std::tuple<Around, const char*, int> calls[] = {
+                 {&T::textAtOffset, "at", 0}, {&T::textBeforeOffset, "before", -1}, {&T::textAfterOffset, "after", 1}};
+             for (const auto& [call, name, step] : calls) {
                  for (const auto& [boundary, by] : kBoundaries) {
                      for (int offset : edgeOffsets(t.characterCount())) {
                          SCOPED_TRACE(std::string("text ") + name + " " + by + arguments({offset}));
                          int start = -2, end = -2;
                          const QString answer = (t.*call)(offset, boundary, &start, &end);
                          expectRangeOf(field.text(), answer, start, end);
-                         // Each character a reader steps onto is the one there.
-                         const int step = call == &T::textAtOffset ? 0 : call == &T::textBeforeOffset ? -1 : 1;
-                         const qint64 character = qint64(offset) + step;
-                         if (boundary == QAccessible::CharBoundary && offset >= 0 && offset <= t.characterCount()
-                             && character >= 0 && character < t.characterCount()) {
-                             EXPECT_EQ(start, character);
-                         }
+                         EXPECT_EQ(std::pair(start, end), around(step, boundary, offset, t.characterCount()));
                      }
                  }
              }
@@ -525,6 +541,7 @@ TEST_P(OnlyWhatAClickDoes, EveryCallOnEveryElement)
             EXPECT_EQ(face.editableTextInterface(), nullptr) << where << "offers editable text";
             EXPECT_TRUE(face.state().readOnly) << where << "is not read-only";
             EXPECT_FALSE(face.state().editable) << where << "is editable";
+            EXPECT_TRUE(face.state().selectableText) << where << "has no text a reader can select and copy";
             QInputMethodQueryEvent query(Qt::ImEnabled);
             QCoreApplication::sendEvent(&widget, &query);
             EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << where << "takes text from an input method";
