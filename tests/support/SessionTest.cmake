@@ -16,7 +16,7 @@ add_custom_target(torvane_session_tests)
 add_dependencies(torvane_session_tests torvane_facts)
 
 # torvane_add_session_test(NAME <area.what_must_hold> FILE <test_file.py>
-#                          [DESKTOP x11|sway|gnome...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
+#                          [DESKTOP x11|sway|gnome|kwin...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
 #                          [TIMEOUT <seconds>])
 # One CTest test runs the pytest file through the session harness (tests/support/python/torvane_harness),
 # whose fixtures give each case what the declaration names: the display (a case asking for `desktop` runs on
@@ -48,7 +48,7 @@ function(torvane_add_session_test)
         list(APPEND environment TORVANE_UNPRIVILEGED=1)
     endif()
     # The keyboards the display takes; where one was not built, its cases skip saying what builds it.
-    foreach(keyboard "X11;torvane_x11_keyboard" "WAYLAND;torvane_virtual_keyboard")
+    foreach(keyboard "X11;torvane_x11_keyboard" "WAYLAND;torvane_virtual_keyboard" "KWIN;torvane_fake_input_keyboard")
         list(POP_FRONT keyboard variable target)
         if(TARGET ${target})
             list(APPEND environment TORVANE_${variable}_KEYBOARD=$<TARGET_FILE:${target}>)

@@ -35,7 +35,8 @@ def unprivileged(test_file, folder):
     copies = tempfile.mkdtemp(prefix='torvane-programs-')
     os.chmod(copies, 0o755)
     env = dict(os.environ)
-    for variable in ('TORVANE_GAME', 'TORVANE_X11_KEYBOARD', 'TORVANE_WAYLAND_KEYBOARD', 'TORVANE_FACTS'):
+    for variable in ('TORVANE_GAME', 'TORVANE_X11_KEYBOARD', 'TORVANE_WAYLAND_KEYBOARD', 'TORVANE_KWIN_KEYBOARD',
+                     'TORVANE_FACTS'):
         if os.path.exists(env.get(variable, '')):
             env[variable] = shutil.copy(env[variable], os.path.join(copies, variable.lower()))
     # The tests folder the harness lies in (tests/support/python), with the test file, the harness and the

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The displays a session test asks for: X11 (Xvfb), native Wayland (headless sway) and GNOME on Wayland
-(headless mutter). Each starts in the session, puts its variables in the session's environment, says whether
+"""The displays a session test asks for: X11 (Xvfb), native Wayland (headless sway), GNOME on Wayland
+(headless mutter) and KDE Plasma's KWin on Wayland. Each starts in the session, puts its variables in the session's environment, says whether
 the game's window shows and how large, gives it the keyboard, and takes a screenshot for the artefacts. What
 differs between them lives here, so that a test reads the same on each:
   focus()                   the game's window given the keyboard, as a player's click or the desktop gives it
@@ -10,8 +10,11 @@ differs between them lives here, so that a test reads the same on each:
 """
 import json
 import os
+import math
 import re
+import shutil
 import subprocess
+import time
 
 import pytest
 
@@ -202,4 +205,148 @@ class Gnome(Display):
         pass  # a headless mutter offers no screenshot without a portal
 
 
-DESKTOPS = {'x11': X11, 'sway': Sway, 'gnome': Gnome}
+class KWin(Display):
+    """KDE Plasma's compositor on Wayland, without Xwayland: the game its native Wayland client. KWin runs
+    windowed in an Xvfb of its own, whose screen then shows KWin's output, so the X root is a screenshot
+    (KWin's own screenshot interface needs OpenGL). What KWin knows of the game's window comes from a KWin
+    script run over D-Bus (org.kde.kwin.Scripting), which calls back with it. `scale` is the output's scale,
+    as System Settings sets it; `arguments` and `env` go to kwin_wayland as well (an input method, say)."""
+    kind = 'kwin'
+    qt_platform = 'wayland'
+    # Both major versions: KWin 6 names the window list windowList() and gives the client area; KWin 5 calls
+    # it clientList(), and a Wayland window's buffer there is its client area. A window's class tells a native
+    # one (XdgToplevelWindow) from an X11 one. KWin shows a caption with its runs of spaces made one.
+    SCRIPT = """
+        const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+        const found = windows.map(w => {
+            const client = w.clientGeometry || w.bufferGeometry;
+            return {caption: w.caption, kind: String(w).replace(/\\(.*/, ''), active: w.active,
+                    minimized: w.minimized, width: client.width, height: client.height};
+        });
+        callDBus(%s, '/', 'org.torvane.Windows', 'found', JSON.stringify(found));
+    """
+
+    def __init__(self, session, scale=1, arguments=(), env=None):
+        self.session = session
+        program = self._program(need('kwin_wayland', 'kwin-wayland'))
+        need('Xvfb', 'xvfb')
+        width, height = 1024, 768
+        screen = f'{math.ceil(width * scale)}x{math.ceil(height * scale)}x24'
+        try:
+            self.x_display = x_server.start(lambda command, **options: session.spawn(command, log='xvfb', **options),
+                                            screen=screen)
+        except x_server.NoDisplay as error:
+            pytest.fail(f'{error} (see xvfb.log)', pytrace=False)
+        # NumLock starts off: KWin takes its state from the keyboard settings as the session starts.
+        config = session.env['XDG_CONFIG_HOME']
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, 'kcminputrc'), 'w') as file:
+            file.write('[Keyboard]\nNumLock=1\n')
+        session.env.update(XDG_CURRENT_DESKTOP='KDE', XDG_SESSION_TYPE='wayland')
+        # KWin hands fake input (the keyboard's way in) only to programs a desktop entry allows it
+        # (X-KDE-Wayland-Interfaces), found through KDE's service cache: a session of its own would have to
+        # build that cache for a keyboard built anywhere. This session runs nothing but the test's own programs,
+        # so it lifts the check instead. QPainter: the OpenGL compositor cannot show its output in Xvfb.
+        session.spawn([program, '--x11-display', self.x_display, '--width', str(width), '--height', str(height),
+                       '--scale', str(scale), '--socket', 'wayland-kwin', '--no-lockscreen', '--no-global-shortcuts',
+                       '--no-kactivities', *arguments], log='kwin',
+                      env=dict({'KWIN_WAYLAND_NO_PERMISSION_CHECKS': '1', 'KWIN_COMPOSE': 'Q'}, **(env or {})))
+        import dbus
+        bus = dbus.SessionBus()
+        socket = os.path.join(session.runtime, 'wayland-kwin')
+        wait_for(lambda: os.path.exists(socket) and bus.name_has_owner('org.kde.KWin'), 60,
+                 'KWin to start (see kwin.log)')
+        session.env['WAYLAND_DISPLAY'] = 'wayland-kwin'
+        self._script = os.path.join(session.home, 'windows.js')
+        self._answers = _Answers()
+        with open(self._script, 'w') as file:
+            file.write(self.SCRIPT % json.dumps(self._answers.name))
+
+    def _program(self, path):
+        """kwin_wayland, or a copy of it without its file capability (CAP_SYS_RESOURCE, for its real-time
+        thread) where a container's bounding set lacks it and the kernel refuses to run it. The copy keeps the
+        name: KWin loads its own platform plugin only into a program of that name."""
+        try:
+            subprocess.run([path, '--version'], capture_output=True, env=self.session.env, timeout=60)
+            return path
+        except PermissionError:
+            copy = os.path.join(self.session.home, 'kwin', 'kwin_wayland')
+            os.makedirs(os.path.dirname(copy))
+            shutil.copy(path, copy)
+            return copy
+
+    def windows(self):
+        """What KWin says of each window: caption, kind, active, minimized, width and height of its client
+        area."""
+        import dbus
+        scripting = dbus.Interface(dbus.SessionBus().get_object('org.kde.KWin', '/Scripting'),
+                                   'org.kde.kwin.Scripting')
+        name = 'torvane-windows'
+        # loadScript and unloadScript have overloads: the signature picks one.
+        scripting.unloadScript(name, signature='s')
+        scripting.loadScript(self._script, name, signature='ss')
+        self._answers.clear()
+        try:
+            scripting.start()
+            return self._answers.wait()
+        finally:
+            scripting.unloadScript(name, signature='s')
+
+    def window(self):
+        """KWin's report of the game's window once it shows and is active."""
+        wanted = ' '.join(caption().split())
+        return next((window for window in self.windows() if window['caption'] == wanted and window['active']
+                     and not window['minimized']), None)
+
+    @staticmethod
+    def size(window):
+        """The window's client area, KWin's own account; a native Wayland window's, not Xwayland's."""
+        assert window['kind'] == 'KWin::XdgToplevelWindow', window
+        return window['width'], window['height']
+
+    def numlock_set(self, on):
+        pass  # the keyboard answers once KWin's key-state protocol says NumLock is as sent
+
+    def shot(self, path):
+        """KWin's output as the Xvfb it runs in shows it, as xwd writes it."""
+        with open(path, 'wb') as picture:
+            subprocess.run(['xwd', '-root', '-silent'], env=dict(self.session.env, DISPLAY=self.x_display),
+                           stdout=picture, check=True)
+
+
+class _Answers:
+    """The test's end of the KWin script's call back: a private bus connection with a GLib main loop, which
+    the script calls by the connection's unique name."""
+
+    def __init__(self):
+        import dbus
+        import dbus.service
+        from dbus.mainloop.glib import DBusGMainLoop
+        self._bus = dbus.bus.BusConnection(os.environ['DBUS_SESSION_BUS_ADDRESS'], mainloop=DBusGMainLoop())
+        self.name = self._bus.get_unique_name()
+        self._got = []
+        answers = self
+
+        class Found(dbus.service.Object):
+            @dbus.service.method('org.torvane.Windows', in_signature='s')
+            def found(self, text):
+                answers._got.append(json.loads(text))
+
+        self._object = Found(self._bus, '/')
+
+    def clear(self):
+        self._got.clear()
+
+    def wait(self, seconds=10):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while not self._got:
+            if time.monotonic() > end:
+                pytest.fail(f'KWin\'s script gave no answer in {seconds} s (see kwin.log)', pytrace=False)
+            if not context.iteration(False):
+                time.sleep(0.002)
+        return self._got.pop()
+
+
+DESKTOPS = {'x11': X11, 'sway': Sway, 'gnome': Gnome, 'kwin': KWin}

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The keyboard of a session: the one of tests/support/keyboards/ that its display takes (X11 through XTEST,
-Wayland through a virtual keyboard, GNOME through mutter's remote-desktop input), there before the game, as a
-plugged-in one would be. All three take the same lines: numlock on|off, key <evdev code>."""
+Wayland through a virtual keyboard, GNOME through mutter's remote-desktop input, KWin through its fake input),
+there before the game, as a plugged-in one would be. All four take the same lines: numlock on|off, key <evdev
+code>."""
 import os
 import subprocess
 import sys
@@ -20,7 +21,8 @@ def program(kind):
         here = os.path.dirname(os.path.abspath(__file__))
         return [sys.executable, os.path.join(here, '..', '..', 'keyboards', 'remote_desktop_keyboard.py')]
     variable, packages = {'x11': ('TORVANE_X11_KEYBOARD', 'libxtst-dev'),
-                          'sway': ('TORVANE_WAYLAND_KEYBOARD', 'libwayland-dev and libxkbcommon-dev')}[kind]
+                          'sway': ('TORVANE_WAYLAND_KEYBOARD', 'libwayland-dev and libxkbcommon-dev'),
+                          'kwin': ('TORVANE_KWIN_KEYBOARD', 'libwayland-dev and plasma-wayland-protocols')}[kind]
     path = os.environ.get(variable, '')
     if not path or not os.path.exists(path):
         pytest.skip(f'the {kind} keyboard was not built: install {packages}')

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The fixtures a session test asks for by name. What the test file was declared with (its CMake declaration
 puts it in the environment) decides what they give:
-  TORVANE_DESKTOPS       x11, sway, gnome (several: each test that asks for `desktop` runs on each)
+  TORVANE_DESKTOPS       x11, sway, gnome, kwin (several: each test that asks for `desktop` runs on each)
   TORVANE_READER         none, bus (the accessibility bus, a screen reader said to be on), orca
   TORVANE_INPUT_METHODS  fcitx5, ibus (each test that asks for `input_method` runs with each)
 """
@@ -63,7 +63,8 @@ def session(request, artefacts):
     session needs one; every process it started ends with the test."""
     made = Session(artefacts)
     old = dict(os.environ)
-    if _reader() != 'none' or 'gnome' in _declared('TORVANE_DESKTOPS') or _declared('TORVANE_INPUT_METHODS'):
+    desktops = _declared('TORVANE_DESKTOPS')
+    if _reader() != 'none' or 'gnome' in desktops or 'kwin' in desktops or _declared('TORVANE_INPUT_METHODS'):
         made.start_bus()
     yield made
     report = getattr(request.node, 'report_call', None)

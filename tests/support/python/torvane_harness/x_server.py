@@ -16,19 +16,22 @@ import tempfile
 
 # -noreset: Xvfb otherwise resets whenever its last client leaves and refuses whoever connects meanwhile, so a
 # probe leaving just before the game connects would keep the game out.
-OPTIONS = ['-screen', '0', '1024x768x24', '-noreset', '-nolisten', 'tcp']
+OPTIONS = ['-noreset', '-nolisten', 'tcp']
+SCREEN = '1024x768x24'
 
 
 class NoDisplay(Exception):
     pass
 
 
-def start(spawn, seconds=60):
+def start(spawn, seconds=60, screen=SCREEN):
     """Starts Xvfb through spawn(command, pass_fds=...) on a display number it picks itself (-displayfd), so no
-    two servers can meet on one; returns the display's name (:N) once it takes clients."""
+    two servers can meet on one; returns the display's name (:N) once it takes clients. The screen is
+    WIDTHxHEIGHTxDEPTH."""
     read, write = os.pipe()
     try:
-        spawn([shutil.which('Xvfb') or 'Xvfb', '-displayfd', str(write), *OPTIONS], pass_fds=(write,))
+        spawn([shutil.which('Xvfb') or 'Xvfb', '-displayfd', str(write), '-screen', '0', screen, *OPTIONS],
+              pass_fds=(write,))
     finally:
         os.close(write)
     with os.fdopen(read) as number:
