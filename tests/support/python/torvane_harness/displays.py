@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """The displays a session test asks for: X11 (Xvfb), native Wayland (headless sway), GNOME on Wayland
-(headless mutter) and KDE Plasma's KWin on Wayland. Each starts in the session, puts its variables in the session's environment, says whether
-the game's window shows and how large, gives it the keyboard, and takes a screenshot for the artefacts. What
-differs between them lives here, so that a test reads the same on each:
+(headless mutter) and KDE Plasma's KWin on Wayland. Each starts in the session, puts its variables in the
+session's environment, says whether the game's window shows and how large, gives it the keyboard, and takes a
+screenshot for the artefacts. What differs between them lives here, so that a test reads the same on each:
+  window()                  what the desktop says of the game's window once it shows, or None
   focus()                   the game's window given the keyboard, as a player's click or the desktop gives it
   size(window)              the window's client area, as the desktop reports it
   numlock_set(on)           returns once the desktop itself has NumLock as the keyboard just set it
   keys_kept_from_readers()  why no screen reader can hear the keyboard here, or None
+  shot(path)                a screenshot, where the display can take one
 """
 import json
 import os
