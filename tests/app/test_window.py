@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The game on an X11 desktop: its window appears with its caption and client size."""
+"""The game on an X11 desktop and on KWin: its window appears with its caption and client size, as the desktop
+reports them (on KWin, a native Wayland window)."""
 from torvane_harness.facts import client_size
 
 

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""The game in a real display server, X11 (Xvfb) or native Wayland (headless sway): a round plays from the
+"""The game in a real display server, X11 (Xvfb) or native Wayland (headless sway, KWin): a round plays from the
 keypad with NumLock on and with it off, keys coming with real key codes as from hardware, and other keys
 change nothing."""
 import filecmp

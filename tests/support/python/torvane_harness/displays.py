@@ -15,6 +15,7 @@ import os
 import math
 import re
 import shutil
+import struct
 import subprocess
 import time
 
@@ -73,8 +74,18 @@ class X11(Display):
 
     def shot(self, path):
         """The whole screen as xwd writes it."""
-        with open(path, 'wb') as picture:
-            subprocess.run(['xwd', '-root', '-silent'], env=self.session.env, stdout=picture, check=True)
+        _xwd(self.session.env, path)
+
+
+def _xwd(env, path):
+    """The X screen as xwd writes it, less the one byte of each colour that xwd leaves unset, so that two shots
+    of the same screen are the same file."""
+    picture = bytearray(subprocess.run(['xwd', '-root', '-silent'], env=env, capture_output=True, check=True).stdout)
+    header_size, colours = struct.unpack_from('>I', picture)[0], struct.unpack_from('>I', picture, 19 * 4)[0]
+    for colour in range(colours):
+        picture[header_size + 12 * colour + 11] = 0
+    with open(path, 'wb') as file:
+        file.write(picture)
 
 
 class Sway(Display):
@@ -311,9 +322,7 @@ class KWin(Display):
 
     def shot(self, path):
         """KWin's output as the Xvfb it runs in shows it, as xwd writes it."""
-        with open(path, 'wb') as picture:
-            subprocess.run(['xwd', '-root', '-silent'], env=dict(self.session.env, DISPLAY=self.x_display),
-                           stdout=picture, check=True)
+        _xwd(dict(self.session.env, DISPLAY=self.x_display), path)
 
 
 class _Answers:
