@@ -42,6 +42,12 @@ int main(int argc, char** argv)
     fact("TORVANE_CLIENT_WIDTH", std::to_string(form::kClientWidth));
     fact("TORVANE_CLIENT_HEIGHT", std::to_string(form::kClientHeight));
     fact("TORVANE_APP_ID", kAppId);
+    // The title picture's box in the client area (left,top,width,height), for tests that read it off a screen.
+    const form::Pixels title = form::row(form::Element::Title).pixels;
+    static_assert(!form::row(form::Element::Title).container, "the title lies in the window itself");
+    fact("TORVANE_TITLE_BOX",
+        std::to_string(title.left) + ',' + std::to_string(title.top) + ',' + std::to_string(title.width) + ','
+            + std::to_string(title.height));
     out.close();
     if (!out) {
         std::cerr << "torvane_write_facts: cannot write " << argv[1] << '\n';

@@ -234,7 +234,7 @@ class KWin(Display):
         const found = windows.map(w => {
             const client = w.clientGeometry || w.bufferGeometry;
             return {caption: w.caption, kind: String(w).replace(/\\(.*/, ''), active: w.active,
-                    minimized: w.minimized, width: client.width, height: client.height};
+                    minimized: w.minimized, x: client.x, y: client.y, width: client.width, height: client.height};
         });
         callDBus(%s, '/', 'org.torvane.Windows', 'found', JSON.stringify(found));
     """
@@ -267,8 +267,9 @@ class KWin(Display):
         import dbus
         bus = dbus.SessionBus()
         socket = os.path.join(session.runtime, 'wayland-kwin')
-        wait_for(lambda: os.path.exists(socket) and bus.name_has_owner('org.kde.KWin'), 60,
-                 'KWin to start (see kwin.log)')
+        # KWin takes its name on the bus before it offers scripting there.
+        wait_for(lambda: os.path.exists(socket) and bus.name_has_owner('org.kde.KWin') and self._scripting(bus),
+                 60, 'KWin to start (see kwin.log)')
         session.env['WAYLAND_DISPLAY'] = 'wayland-kwin'
         self._script = os.path.join(session.home, 'windows.js')
         self._answers = _Answers()
@@ -278,19 +279,34 @@ class KWin(Display):
     def _program(self, path):
         """kwin_wayland, or a copy of it without its file capability (CAP_SYS_RESOURCE, for its real-time
         thread) where a container's bounding set lacks it and the kernel refuses to run it. The copy keeps the
-        name: KWin loads its own platform plugin only into a program of that name."""
+        name: KWin loads its own platform plugin only into a program of that name. Sets `version`, KWin's
+        major version."""
         try:
-            subprocess.run([path, '--version'], capture_output=True, env=self.session.env, timeout=60)
-            return path
+            said = subprocess.run([path, '--version'], capture_output=True, text=True, env=self.session.env,
+                                  timeout=60)
         except PermissionError:
             copy = os.path.join(self.session.home, 'kwin', 'kwin_wayland')
             os.makedirs(os.path.dirname(copy))
-            shutil.copy(path, copy)
-            return copy
+            path = shutil.copy(path, copy)
+            said = subprocess.run([path, '--version'], capture_output=True, text=True, env=self.session.env,
+                                  timeout=60)
+        found = re.search(r'(\d+)\.\d+', said.stdout)
+        self.version = int(found.group(1)) if found else 0
+        return path
+
+    @staticmethod
+    def _scripting(bus):
+        import dbus
+        try:
+            found = bus.call_blocking('org.kde.KWin', '/Scripting', 'org.freedesktop.DBus.Introspectable',
+                                      'Introspect', '', ())
+        except dbus.exceptions.DBusException:
+            return False
+        return 'org.kde.kwin.Scripting' in found
 
     def windows(self):
-        """What KWin says of each window: caption, kind, active, minimized, width and height of its client
-        area."""
+        """What KWin says of each window: caption, kind, active, minimized, and its client area's place and size
+        (x, y, width, height) in logical pixels."""
         import dbus
         scripting = dbus.Interface(dbus.SessionBus().get_object('org.kde.KWin', '/Scripting'),
                                    'org.kde.kwin.Scripting')

@@ -19,6 +19,11 @@ def caption():
     return facts()['TORVANE_CAPTION']
 
 
+def title_box():
+    """The title picture's box in the client area: left, top, width, height."""
+    return tuple(int(number) for number in facts()['TORVANE_TITLE_BOX'].split(','))
+
+
 def client_size():
     found = facts()
     return int(found['TORVANE_CLIENT_WIDTH']), int(found['TORVANE_CLIENT_HEIGHT'])
