@@ -31,6 +31,7 @@ from .waiting import need, wait_for
 class Display:
     """What a display does unless it says otherwise."""
     keyboard = None  # the session's keyboard, once there is one
+    input_method_option = None  # where it starts an input method of its own: its option naming the command
 
     def focus(self):
         pass  # a new window takes the focus
@@ -226,6 +227,7 @@ class KWin(Display):
     as System Settings sets it; `arguments` and `env` go to kwin_wayland as well (an input method, say)."""
     kind = 'kwin'
     qt_platform = 'wayland'
+    input_method_option = '--inputmethod'  # as Plasma's Virtual Keyboard setting has it start one
     # Both major versions: KWin 6 names the window list windowList() and gives the client area; KWin 5 calls
     # it clientList(), and a Wayland window's buffer there is its client area. A window's class tells a native
     # one (XdgToplevelWindow) from an X11 one. KWin shows a caption with its runs of spaces made one.

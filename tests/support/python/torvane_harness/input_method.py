@@ -2,8 +2,9 @@
 """A Japanese input method in the session, as nearly every Japanese desktop runs one: fcitx5 + mozc or
 ibus + mozc. mozc refuses to run as root, so these sessions run as an unprivileged user (the runner sees to
 it). The daemon starts on the session's display before the game, set up to switch mozc on in every input
-context (hiragana, mozc's own start); `env` is what the game needs to reach it, `switch_on` makes sure mozc is
-on where the focus is, and `state` says what is on: (on, the input method's name)."""
+context (hiragana, mozc's own start): the harness starts it, or the desktop does, as its own input method
+(`started_by_desktop`, `desktop_command`). `env` is what the game needs to reach it, `switch_on` makes sure mozc is on
+where the focus is, and `state` says what is on: (on, the input method's name)."""
 import glob
 import os
 import textwrap
@@ -18,17 +19,24 @@ class InputMethod:
     name = ''
     env = {}
     packages = {}  # program or file → the Debian package that brings it
+    started_by_desktop = False  # True: only a desktop that starts its own runs it (`desktop_command`)
 
     def __init__(self, session):
         self.session = session
-        for what, package in self.packages.items():
+        self.need()
+        if not self.started_by_desktop:
+            self.set_up()
+        log = session.display.kind if self.started_by_desktop else self.name
+        wait_for(self.started, 30, f'{self.name} to start (see {log}.log)')
+
+    @classmethod
+    def need(cls):
+        for what, package in cls.packages.items():
             if os.path.isabs(what):
                 if not glob.glob(what):
                     pytest.skip(f'{what} is missing: install {package}')
             else:
                 need(what, package)
-        self.set_up()
-        wait_for(self.started, 30, f'{self.name} to start (see {self.name}.log)')
 
     def switch_on(self):
         def on():
@@ -50,7 +58,16 @@ class Fcitx5(InputMethod):
     _field = None
 
     def set_up(self):
-        folder = os.path.join(self.session.env['XDG_CONFIG_HOME'], 'fcitx5')
+        self.configure(self.session)
+        self.session.spawn(self.command(), log='fcitx5')
+
+    @staticmethod
+    def command():
+        return ['fcitx5', '--disable', 'notificationitem,kimpanel,classicui']
+
+    @staticmethod
+    def configure(session):
+        folder = os.path.join(session.env['XDG_CONFIG_HOME'], 'fcitx5')
         os.makedirs(folder, exist_ok=True)
         # One group, the keyboard and mozc; every new input context starts with mozc on.
         with open(os.path.join(folder, 'profile'), 'w') as profile:
@@ -73,7 +90,6 @@ class Fcitx5(InputMethod):
                 '''))
         with open(os.path.join(folder, 'config'), 'w') as config:
             config.write('[Behavior]\nActiveByDefault=True\n')
-        self.session.spawn(['fcitx5', '--disable', 'notificationitem,kimpanel,classicui'], log='fcitx5')
 
     def _remote(self, *arguments):
         return self.session.run(['fcitx5-remote', *arguments])
@@ -108,6 +124,25 @@ class Fcitx5(InputMethod):
     def state(self):
         state, name = self._remote().stdout.strip(), self._remote('-n').stdout.strip()
         return state == '2' and name == 'mozc', f'{name} ({state})'
+
+
+class Fcitx5Wayland(Fcitx5):
+    """fcitx5 as the desktop's own Wayland input method, as Plasma runs it (System Settings, Virtual Keyboard): the
+    compositor starts it, hands it the keys while a text field takes text, and the game reaches it through the
+    compositor's text-input protocol, with no input-method plugin of Qt's (QT_IM_MODULE unset). Its output goes
+    to the desktop's log."""
+    name = 'fcitx5-wayland'
+    env = {}
+    packages = {'fcitx5': 'fcitx5', '/usr/share/fcitx5/addon/mozc.conf': 'fcitx5-mozc',
+                '/usr/share/fcitx5/addon/waylandim.conf': 'fcitx5-modules'}
+    started_by_desktop = True
+
+    @classmethod
+    def desktop_command(cls, session):
+        """What the desktop is to start as its input method, set up to switch mozc on as the harness's own."""
+        cls.need()
+        cls.configure(session)
+        return cls.command()
 
 
 class Ibus(InputMethod):
@@ -151,4 +186,4 @@ class Ibus(InputMethod):
         return engine == 'mozc-jp', engine
 
 
-INPUT_METHODS = {'fcitx5': Fcitx5, 'ibus': Ibus}
+INPUT_METHODS = {'fcitx5': Fcitx5, 'fcitx5-wayland': Fcitx5Wayland, 'ibus': Ibus}

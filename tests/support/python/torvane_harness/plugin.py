@@ -3,9 +3,11 @@
 puts it in the environment) decides what they give:
   TORVANE_DESKTOPS       x11, sway, gnome, kwin (several: each test that asks for `desktop` runs on each)
   TORVANE_READER         none, bus (the accessibility bus, a screen reader said to be on), orca
-  TORVANE_INPUT_METHODS  fcitx5, ibus (each test that asks for `input_method` runs with each)
+  TORVANE_INPUT_METHODS  fcitx5, ibus, fcitx5-wayland (each test that asks for `input_method` runs with each,
+                         on each desktop that can run it: fcitx5-wayland on one that starts its own, KWin)
 """
 import os
+import shlex
 import tempfile
 
 import pytest
@@ -28,10 +30,15 @@ def _reader():
 
 
 def pytest_generate_tests(metafunc):
-    for fixture, variable in (('desktop', 'TORVANE_DESKTOPS'), ('input_method', 'TORVANE_INPUT_METHODS')):
-        if fixture in metafunc.fixturenames:
-            metafunc.parametrize(fixture, _declared(variable) or ['x11'] if fixture == 'desktop'
-                                 else _declared(variable), indirect=True)
+    desktops = _declared('TORVANE_DESKTOPS') or ['x11']
+    methods = _declared('TORVANE_INPUT_METHODS')
+    if 'input_method' in metafunc.fixturenames:
+        # The desktop comes with every input method: one the desktop starts itself only where it does so.
+        pairs = [(desktop, method) for desktop in desktops for method in methods
+                 if DESKTOPS[desktop].input_method_option or not INPUT_METHODS[method].started_by_desktop]
+        metafunc.parametrize(('desktop', 'input_method'), pairs, indirect=True)
+    elif 'desktop' in metafunc.fixturenames:
+        metafunc.parametrize('desktop', desktops, indirect=True)
 
 
 @pytest.hookimpl(hookwrapper=True)
@@ -90,11 +97,15 @@ def accessibility(session):
 @pytest.fixture
 def desktop(request, session):
     """The display the case runs on, started; GNOME's with the accessibility bus up before it, as its session
-    has, and Xwayland with it where Orca runs."""
+    has, and Xwayland with it where Orca runs; KWin with the case's input method where the desktop starts it."""
     kind = request.param
+    method = INPUT_METHODS.get(request.node.callspec.params.get('input_method'))
     if kind == 'gnome':
         request.getfixturevalue('accessibility')
         display = DESKTOPS[kind](session, x11=_reader() == 'orca')
+    elif method is not None and method.started_by_desktop:
+        command = shlex.join(method.desktop_command(session))
+        display = DESKTOPS[kind](session, arguments=[DESKTOPS[kind].input_method_option, command])
     else:
         display = DESKTOPS[kind](session)
     session.display = display
@@ -125,7 +136,7 @@ def orca(request, session, desktop, accessibility):
 
 @pytest.fixture
 def input_method(request, session, desktop):
-    """The input-method daemon, started on the display before the game."""
+    """The input-method daemon, started on the display before the game (by the desktop, where it starts it)."""
     return INPUT_METHODS[request.param](session)
 
 
