@@ -16,8 +16,8 @@ add_custom_target(torvane_session_tests)
 add_dependencies(torvane_session_tests torvane_facts)
 
 # torvane_add_session_test(NAME <area.what_must_hold> FILE <test_file.py>
-#                          [DESKTOP x11|sway|gnome|kwin...] [READER none|bus|orca] [INPUT_METHOD fcitx5|ibus...]
-#                          [TIMEOUT <seconds>])
+#                          [DESKTOP x11|sway|gnome|kwin...] [READER none|bus|orca]
+#                          [INPUT_METHOD fcitx5|ibus|fcitx5-wayland...] [TIMEOUT <seconds>])
 # One CTest test runs the pytest file through the session harness (tests/support/python/torvane_harness),
 # whose fixtures give each case what the declaration names: the display (a case asking for `desktop` runs on
 # each one named, X11 unless any is), the accessibility bus and a reader, the input method (each one named),
