@@ -263,8 +263,7 @@ class KWin(Display):
         # build that cache for a keyboard built anywhere. This session runs nothing but the test's own programs,
         # so it lifts the check instead. QPainter: the OpenGL compositor cannot show its output in Xvfb.
         session.spawn([program, '--x11-display', self.x_display, '--width', str(width), '--height', str(height),
-                       '--scale', str(scale), '--socket', 'wayland-kwin', '--no-lockscreen', '--no-global-shortcuts',
-                       '--no-kactivities', *arguments], log='kwin',
+                       '--scale', str(scale), '--socket', 'wayland-kwin', *self._quiet, *arguments], log='kwin',
                       env=dict({'KWIN_WAYLAND_NO_PERMISSION_CHECKS': '1', 'KWIN_COMPOSE': 'Q'}, **(env or {})))
         import dbus
         bus = dbus.SessionBus()
@@ -294,6 +293,10 @@ class KWin(Display):
                                   timeout=60)
         found = re.search(r'(\d+)\.\d+', said.stdout)
         self.version = int(found.group(1)) if found else 0
+        # What a bare session needs none of, where this KWin still has the option: an unknown one stops it.
+        listed = subprocess.run([path, '--help'], capture_output=True, text=True, env=self.session.env, timeout=60)
+        self._quiet = [option for option in ('--no-lockscreen', '--no-global-shortcuts', '--no-kactivities')
+                       if re.search(rf'^\s+{option}\b', listed.stdout, re.M)]
         return path
 
     @staticmethod
