@@ -2,7 +2,8 @@
 """The game on KWin with the output scaled as System Settings scales it, by 1.25 and 1.5: the window keeps its
 logical size, and the title picture is drawn crisp at the output's own pixels, each a colour of the picture
 pixel under it as the game shows it unscaled on X11. KWin 6 with Qt 6.8 (Debian 13) speak fractional scale, and
-the game draws at the output's scale itself; KWin 5 (Debian 12) offers a client only whole scales, and KWin
+the game draws at the output's scale itself (KWin 6 takes the scale from its output settings, as System Settings
+writes them); KWin 5 (Debian 12) offers a client only whole scales, and KWin
 brings what Qt 6.4 draws to the output's scale."""
 import filecmp
 import math
@@ -30,8 +31,10 @@ def scaled(request, session):
 
 
 def test_the_window_keeps_its_logical_size(scaled):
-    _, game, _ = scaled
-    assert game.size() == client_size(), game.window
+    """KWin 6 gives the size it shows, whole device pixels, in logical ones: 751 at 1.25 is 938.75 device
+    pixels, shown as 939, and told as 751.2. Within a device pixel is the same size."""
+    _, game, ratio = scaled
+    assert all(abs(got - wanted) * ratio < 1 for got, wanted in zip(game.size(), client_size())), game.window
 
 
 def settled_shot(display, path):

@@ -10,6 +10,7 @@ screenshot for the artefacts. What differs between them lives here, so that a te
   keys_kept_from_readers()  why no screen reader can hear the keyboard here, or None
   shot(path)                a screenshot, where the display can take one
 """
+import glob
 import json
 import os
 import math
@@ -245,6 +246,10 @@ class KWin(Display):
         self.session = session
         program = self._program(need('kwin_wayland', 'kwin-wayland'))
         need('Xvfb', 'xvfb')
+        # KWin frames windows with its Breeze decoration, as every Plasma desktop has it; without one it asks
+        # none of the game, which then draws a frame of its own that KWin counts as the client area.
+        if not glob.glob('/usr/lib/*/qt*/plugins/org.kde.kdecoration*/*breeze*.so'):
+            pytest.skip('KWin has no window decoration: install kwin-style-breeze')
         width, height = 1024, 768
         screen = f'{math.ceil(width * scale)}x{math.ceil(height * scale)}x24'
         try:
@@ -257,6 +262,15 @@ class KWin(Display):
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, 'kcminputrc'), 'w') as file:
             file.write('[Keyboard]\nNumLock=1\n')
+        # KWin 6 takes each output's scale from the settings System Settings writes, and makes up its own for
+        # an output it has none for (1 for a screen of unknown size), whatever --scale said; KWin 5 keeps
+        # --scale. The windowed output is the one X11 window, its mode the X screen.
+        mode = {'width': math.ceil(width * scale), 'height': math.ceil(height * scale), 'refreshRate': 60000}
+        with open(os.path.join(config, 'kwinoutputconfig.json'), 'w') as file:
+            json.dump([{'name': 'outputs', 'data': [{'connectorName': 'X11-0', 'mode': mode, 'scale': scale}]},
+                       {'name': 'setups', 'data': [{'lidClosed': False, 'outputs': [
+                           {'enabled': True, 'outputIndex': 0, 'position': {'x': 0, 'y': 0}, 'priority': 0}]}]}],
+                      file)
         session.env.update(XDG_CURRENT_DESKTOP='KDE', XDG_SESSION_TYPE='wayland')
         # KWin hands fake input (the keyboard's way in) only to programs a desktop entry allows it
         # (X-KDE-Wayland-Interfaces), found through KDE's service cache: a session of its own would have to
