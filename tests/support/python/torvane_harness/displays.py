@@ -15,6 +15,7 @@ import json
 import os
 import math
 import re
+import shlex
 import shutil
 import struct
 import subprocess
@@ -221,11 +222,12 @@ class Gnome(Display):
 
 
 class KWin(Display):
-    """KDE Plasma's compositor on Wayland, without Xwayland: the game its native Wayland client. KWin runs
-    windowed in an Xvfb of its own, whose screen then shows KWin's output, so the X root is a screenshot
-    (KWin's own screenshot interface needs OpenGL). What KWin knows of the game's window comes from a KWin
-    script run over D-Bus (org.kde.kwin.Scripting), which calls back with it. `scale` is the output's scale,
-    as System Settings sets it; `arguments` and `env` go to kwin_wayland as well (an input method, say)."""
+    """KDE Plasma's compositor on Wayland: the game its native Wayland client. KWin runs windowed in an Xvfb of
+    its own, whose screen then shows KWin's output, so the X root is a screenshot (KWin's own screenshot
+    interface needs OpenGL). What KWin knows of the game's window comes from a KWin script run over D-Bus
+    (org.kde.kwin.Scripting), which calls back with it. `scale` is the output's scale, as System Settings sets
+    it; `arguments` and `env` go to kwin_wayland as well (an input method, say). KWin runs Xwayland too where
+    asked, as a Plasma session always does (Orca needs an X display even on Wayland)."""
     kind = 'kwin'
     qt_platform = 'wayland'
     input_method_option = '--inputmethod'  # as Plasma's Virtual Keyboard setting has it start one
@@ -242,7 +244,7 @@ class KWin(Display):
         callDBus(%s, '/', 'org.torvane.Windows', 'found', JSON.stringify(found));
     """
 
-    def __init__(self, session, scale=1, arguments=(), env=None):
+    def __init__(self, session, scale=1, arguments=(), env=None, x11=False):
         self.session = session
         program = self._program(need('kwin_wayland', 'kwin-wayland'))
         need('Xvfb', 'xvfb')
@@ -272,12 +274,20 @@ class KWin(Display):
                            {'enabled': True, 'outputIndex': 0, 'position': {'x': 0, 'y': 0}, 'priority': 0}]}]}],
                       file)
         session.env.update(XDG_CURRENT_DESKTOP='KDE', XDG_SESSION_TYPE='wayland')
+        if x11:
+            need('Xwayland', 'xwayland')
         # KWin hands fake input (the keyboard's way in) only to programs a desktop entry allows it
         # (X-KDE-Wayland-Interfaces), found through KDE's service cache: a session of its own would have to
         # build that cache for a keyboard built anywhere. This session runs nothing but the test's own programs,
         # so it lifts the check instead. QPainter: the OpenGL compositor cannot show its output in Xvfb.
+        # Xwayland's display is KWin's to pick: KWin runs each command line after its options once Xwayland is
+        # up, with DISPLAY set to it.
+        where = os.path.join(session.home, 'xwayland')
+        told = shlex.join(['sh', '-c', f'echo "$DISPLAY" >{where}.part && mv {where}.part {where}'])
+        xwayland = ['--xwayland', '--', told] if x11 else []
         session.spawn([program, '--x11-display', self.x_display, '--width', str(width), '--height', str(height),
-                       '--scale', str(scale), '--socket', 'wayland-kwin', *self._quiet, *arguments], log='kwin',
+                       '--scale', str(scale), '--socket', 'wayland-kwin', *self._quiet, *arguments, *xwayland],
+                      log='kwin',
                       env=dict({'KWIN_WAYLAND_NO_PERMISSION_CHECKS': '1', 'KWIN_COMPOSE': 'Q'}, **(env or {})))
         import dbus
         bus = dbus.SessionBus()
@@ -286,6 +296,10 @@ class KWin(Display):
         wait_for(lambda: os.path.exists(socket) and bus.name_has_owner('org.kde.KWin') and self._scripting(bus),
                  60, 'KWin to start (see kwin.log)')
         session.env['WAYLAND_DISPLAY'] = 'wayland-kwin'
+        if x11:
+            wait_for(lambda: os.path.exists(where), 60, 'KWin\'s Xwayland (see kwin.log)')
+            with open(where) as file:
+                session.env['DISPLAY'] = os.environ['DISPLAY'] = file.read().strip()
         self._script = os.path.join(session.home, 'windows.js')
         self._answers = _Answers()
         with open(self._script, 'w') as file:

@@ -97,12 +97,15 @@ def accessibility(session):
 @pytest.fixture
 def desktop(request, session):
     """The display the case runs on, started; GNOME's with the accessibility bus up before it, as its session
-    has, and Xwayland with it where Orca runs; KWin with the case's input method where the desktop starts it."""
+    has; GNOME and KWin with Xwayland where Orca runs; KWin with the case's input method where the desktop starts
+    it."""
     kind = request.param
     method = INPUT_METHODS.get(request.node.callspec.params.get('input_method'))
     if kind == 'gnome':
         request.getfixturevalue('accessibility')
         display = DESKTOPS[kind](session, x11=_reader() == 'orca')
+    elif kind == 'kwin' and _reader() == 'orca':
+        display = DESKTOPS[kind](session, x11=True)
     elif method is not None and method.started_by_desktop:
         command = shlex.join(method.desktop_command(session))
         display = DESKTOPS[kind](session, arguments=[DESKTOPS[kind].input_method_option, command])
