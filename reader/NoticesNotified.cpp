@@ -15,10 +15,10 @@ namespace torvane::reader {
 
 namespace {
 
-// One pixel, so that readers which skip empty objects still take it; it paints nothing and takes no clicks.
+// It paints nothing and takes no clicks; it keeps the size Qt gives a child, never empty, so that readers
+// which skip empty objects still take it.
 void makeInvisibleToTheEye(QWidget* widget)
 {
-    widget->setGeometry(0, 0, 1, 1);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setFocusPolicy(Qt::NoFocus);
 }

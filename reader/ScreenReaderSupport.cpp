@@ -16,21 +16,6 @@ namespace torvane::reader {
 
 namespace {
 
-bool aboutText(QAccessible::Event type)
-{
-    switch (type) {
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-    case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
-    case QAccessible::TextAttributeChanged:
-    case QAccessible::TextColumnChanged:
-    case QAccessible::ValueChanged: return true;
-    default: return false;
-    }
-}
-
 // The keys readers take as their own modifier: Insert and keypad Insert, or Caps Lock on laptops.
 constexpr std::uint32_t kReaderModifiers[] = {XKB_KEY_Insert, XKB_KEY_KP_Insert, XKB_KEY_Caps_Lock, XKB_KEY_Shift_Lock};
 
@@ -64,8 +49,6 @@ void ScreenReaderSupport::filter(QAccessibleEvent* event)
         return toBridge(event);
     ScreenReaderSupport& self = *s_installed;
     auto* widget = qobject_cast<QWidget*>(event->object());
-    if (widget != nullptr && !widget->isVisible() && aboutText(event->type()))
-        return;
     const bool visibility = event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
     if (self.m_holding && qobject_cast<ui::PictureWidget*>(widget) != nullptr && visibility) {
         const bool known = std::ranges::any_of(self.m_held, [&](const Held& h) { return h.widget == widget; });
@@ -114,8 +97,8 @@ bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
     // Readers are handed only spontaneous key events, and first by the window they arrive at.
     if (!event->spontaneous() || !receiver->isWindowType())
         return false;
-    if (event->type() == QEvent::WindowDeactivate) {
-        m_readerModifiersDown.clear(); // their releases go elsewhere
+    if (event->type() == QEvent::FocusOut) { // what a window is sent as it loses the keyboard
+        m_readerModifiersDown.clear();       // their releases go elsewhere
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)

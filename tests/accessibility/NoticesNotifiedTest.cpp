@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — notices as shown objects of the notification role (before Qt 6.8), in-process.
+#include "ElementTable.h"
 #include "GameWindow.h"
 #include "Heard.h"
 
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,9 @@ QString wordsIn(QAccessibleInterface* notice)
     if (notice->childCount() != 1 || notice->child(0)->role() != QAccessible::StaticText)
         return u"(not one text)"_s;
     QAccessibleInterface* text = notice->child(0);
-    return text->state().invisible || text->state().offscreen ? u"(out of view)"_s : text->text(QAccessible::Name);
+    if (text->state().invisible != text->state().offscreen)
+        return u"(half in view)"_s;
+    return text->state().invisible ? u"(out of view)"_s : text->text(QAccessible::Name);
 }
 
 // A notice is an unnamed notification holding one text named by its words (Orca 43 brailles the texts in a
@@ -54,8 +58,16 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
         for (std::size_t i = n > 3 ? n - 3 : 0; i < n; ++i) {
             EXPECT_EQ(wordsIn(shown[i]), words[i]) << "notice " << i << " after " << n;
             EXPECT_EQ(shown[i]->text(QAccessible::Name), QString()) << "notice " << i;
+            // Readers pass over an object of no size.
+            EXPECT_FALSE(shown[i]->rect().isEmpty()) << "notice " << i;
         }
     };
+    // Before the first, no notice is in view.
+    for (QObject* child : m_window.children()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+        if (face != nullptr && face->role() == QAccessible::Notification)
+            EXPECT_EQ(wordsIn(face), u"(out of view)"_s);
+    }
     m_runtime.click(E::やるぜ);
     said();
     rouletteTo(2);
@@ -68,6 +80,29 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
     said();
     ASSERT_EQ(shown.size(), 4u) << "one notification comes into view for each notice";
     EXPECT_EQ(shown[3], shown[0]) << "three notices take turns";
+}
+
+// A notice is never seen and never takes a click: wherever the player clicks, the click reaches an element of
+// the window, or the bare window, and never a notice lying over it.
+TEST_F(Heard, NoticesNeverTakeAClick)
+{
+    round(2, E::ぐう);
+    round(3, E::ぐう); // notices in view
+    auto isElement = [&](const QWidget* hit) {
+        return std::ranges::any_of(form::kElements, [&](const form::ElementRow& row) {
+            const QWidget* element = m_window.widget(row.element);
+            return element != nullptr && (hit == element || element->isAncestorOf(hit));
+        });
+    };
+    int notices = 0;
+    for (int y = 0; y < m_window.height(); y += 2) {
+        for (int x = 0; x < m_window.width(); x += 2) {
+            const QWidget* hit = m_window.childAt(x, y);
+            if (hit != nullptr && !isElement(hit))
+                ++notices;
+        }
+    }
+    EXPECT_EQ(notices, 0) << "points where a click reaches no element of the window but something over it";
 }
 
 // Orca 43 brailles a button's label and name but not its description, and says the label first: each button

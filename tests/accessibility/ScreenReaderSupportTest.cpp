@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Torvane tests — what the game hands a screen reader, and the keys it takes ahead of one, in-process.
+#include "ScreenReaderSupport.h"
 #include "Heard.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWidget>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -169,6 +172,44 @@ TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
     press(Qt::Key_2, 88, XKB_KEY_KP_2);
     EXPECT_FALSE(started()) << "keypad 2 stopped the round";
     EXPECT_EQ(m_reader.kept, (std::vector<quint32>{XKB_KEY_Insert, XKB_KEY_Insert}));
+}
+
+void focusWindow(QWindow* window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(window);
+#else
+    QWindowSystemInterface::handleWindowActivated(window);
+#endif
+}
+
+// A reader's modifier held as the window loses the keyboard is let go elsewhere: back in the window, the keypad
+// is the game's again.
+TEST_F(KeysAheadOfAReader, LeavingTheWindowLetsGoOfTheReadersModifier)
+{
+    key(QEvent::KeyPress, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    focusWindow(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    focusWindow(m_window.windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), m_window.windowHandle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window.isActiveWindow(); }));
+    press(Qt::Key_Period, 91, XKB_KEY_KP_Decimal);
+    EXPECT_TRUE(started()) << "keypad . went to the reader, as if Insert were still held";
+}
+
+// Let go, the support gives back the update handler it found: events then reach whoever was there before.
+TEST(ScreenReaderSupportAlone, GivesBackTheUpdateHandlerItFound)
+{
+    testApplication();
+    const QAccessible::UpdateHandler mine = [](QAccessibleEvent*) {};
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(mine);
+    {
+        QWidget window;
+        const reader::ScreenReaderSupport support(window, {});
+    }
+    EXPECT_EQ(QAccessible::installUpdateHandler(before), mine);
 }
 
 } // namespace
