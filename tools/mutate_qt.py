@@ -33,10 +33,11 @@ from mutate import choose, mutants_of, selection_options
 
 FOLDERS = ["runtime", "ui", "reader"]
 EQUIVALENTS = Path(__file__).resolve().parent / "mutate-equivalents.txt"
-# Bounds-checked containers make an index mutant abort instead of corrupting quietly; a dropped return
-# must not compile rather than run off the end of a function. Unoptimised, so that gcov counts each line
-# that runs (the optimiser moves code off its lines).
-FLAGS = "-O0 -D_GLIBCXX_ASSERTIONS -Werror=return-type --coverage"
+# Bounds-checked containers, the standard library's and Qt's (its asserts, which a release build of Qt
+# leaves out, live in its headers), make an index mutant abort instead of reading past the end quietly; a
+# dropped return must not compile rather than run off the end of a function. Unoptimised, so that gcov
+# counts each line that runs (the optimiser moves code off its lines).
+FLAGS = "-O0 -D_GLIBCXX_ASSERTIONS -DQT_FORCE_ASSERTS -Werror=return-type --coverage"
 
 
 def change(mutant, lines):
