@@ -73,6 +73,37 @@ TEST_F(Heard, CoveredPicturesAreOffscreen)
     EXPECT_FALSE(offscreen(E::Title));
     m_runtime.click(E::やるぜ);
     EXPECT_FALSE(offscreen(E::Ikuze));
+
+    // Through a game, each shown picture is offscreen exactly when one above it in the table (the first on
+    // top) covers all but a sliver of it.
+    auto coveredFromAbove = [&](const form::ElementRow& row) {
+        const QRect own = m_window.widget(row.element)->geometry();
+        for (const form::ElementRow& above : form::kElements) {
+            if (&above == &row)
+                return false;
+            const QWidget* cover = m_window.widget(above.element);
+            const QRect covered = own.intersected(cover == nullptr ? QRect() : cover->geometry());
+            if (above.kind == form::Kind::PictureBox && cover->isVisible()
+                && covered.width() * covered.height() * 100 >= own.width() * own.height() * 95)
+                return true;
+        }
+        return false;
+    };
+    auto everyPicture = [&](const char* moment) {
+        for (const form::ElementRow& row : form::kElements) {
+            if (row.kind == form::Kind::PictureBox && m_window.widget(row.element)->isVisible())
+                EXPECT_EQ(offscreen(row.element), coveredFromAbove(row)) << moment << ": " << row.name;
+        }
+    };
+    everyPicture("the round started");
+    for (int i = 0; i < 5; ++i)
+        round(2, E::ぐう);
+    everyPicture("five won");
+    m_runtime.click(E::mukaoption);
+    for (int step = 0; step < 7; ++step) {
+        m_runtime.tick(E::KillTimer);
+        everyPicture("the finisher");
+    }
 }
 
 // The finisher hides the focused start button: the focus waits off the score field, then comes back.
