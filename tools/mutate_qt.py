@@ -237,7 +237,7 @@ def main():
         all_mutants += mutants_of(name, sources[name])
     equivalents = read_equivalents(EQUIVALENTS)
     listed = {(m[0], change(m, sources[m[0]])) for m in all_mutants}
-    for stale in sorted(equivalents - listed):
+    for stale in sorted(e for e in equivalents - listed if e[0] in sources):
         print(f"note: {EQUIVALENTS.name} lists a mutant the tree no longer has: {stale[0]}: {stale[1]}")
     chosen = choose(args, all_mutants)
 

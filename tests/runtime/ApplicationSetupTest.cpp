@@ -26,8 +26,17 @@ TEST(ApplicationSetup, GivesEveryWindowTheGamesLookAndName)
     EXPECT_EQ(QApplication::font(), ui::gameFont(form::kWindowFont));
     EXPECT_EQ(QToolTip::font(), ui::gameFont(16));
     EXPECT_EQ(QApplication::applicationName(), u"Torvane"_s);
+    EXPECT_EQ(QApplication::applicationVersion(), QString::fromUtf8(kVersion));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromUtf8(kAppId));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
+// Qt's bridge to the accessibility bus comes up whatever the desktop says of screen readers: a reader started
+// later, or one the desktop does not know of, still finds the game.
+TEST(ApplicationSetup, KeepsTheReadersBridgeAlwaysOn)
+{
+    testApplication();
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
 }
 
 } // namespace

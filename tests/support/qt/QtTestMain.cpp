@@ -20,6 +20,9 @@ torvane::GameApplication& torvane::test::testApplication()
 
 int main(int argc, char* argv[])
 {
+    // A desktop's own style, as Plasma's or a theme tool's would be, so that the game's choice shows: Qt's
+    // default with no desktop is the game's own.
+    qputenv("QT_STYLE_OVERRIDE", "Windows");
     // Test discovery runs this at build time, where there is no display.
     torvane::GameApplication application(argc, argv, torvane::GameApplication::Platform::OffscreenUnlessTold);
     g_application = &application;
