@@ -68,6 +68,8 @@ TEST(ShiftState, CarriesShiftControlAndAltBits)
 {
     EXPECT_EQ(shiftStateOf(Qt::NoModifier), 0);
     EXPECT_EQ(shiftStateOf(Qt::ShiftModifier | Qt::KeypadModifier), 1);
+    EXPECT_EQ(shiftStateOf(Qt::ControlModifier), 2);
+    EXPECT_EQ(shiftStateOf(Qt::AltModifier | Qt::MetaModifier), 4);
     EXPECT_EQ(shiftStateOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
 }
 
