@@ -51,20 +51,13 @@ Runtime::Runtime(ui::GameWindow& window)
 {
     for (const form::ElementRow& row : form::kElements) {
         const form::Element element = row.element;
-        switch (row.kind) {
-        case form::Kind::Timer: {
+        if (row.kind == form::Kind::Timer) {
             auto* timer = new QTimer(this);
             timer->setTimerType(Qt::PreciseTimer); // coarse timers may slip 5 %, too much for the 40 ms roulette
             connect(timer, &QTimer::timeout, this, [this, element] { tick(element); });
             m_timers[form::indexOf(element)] = timer;
-            break;
-        }
-        case form::Kind::CommandButton:
-        case form::Kind::OptionButton:
-            connect(qobject_cast<QAbstractButton*>(m_window.widget(element)), &QAbstractButton::clicked, this,
-                [this, element] { click(element); });
-            break;
-        default: break;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(m_window.widget(element))) {
+            connect(button, &QAbstractButton::clicked, this, [this, element] { click(element); });
         }
     }
     // Key preview: the native window gets each key press once, before any widget does.
