@@ -5,8 +5,8 @@
 Copies the tree to a scratch folder, builds the default configuration there once (without the sessions'
 tests, which are left out), with gcov's counters. Each test run is timed and its line coverage of the
 mutated files recorded once, unmutated; then for each mutant only the runs that execute its line are
-rebuilt and run (every run that links its library where gcov counts no code on the line, as for a
-declaration). A mutant on a line no test executes survives without a build. The counters are files the
+rebuilt and run; where no run is seen executing the line (a declaration, or a path that ends the program
+with _Exit, which writes no counters), every run that links its library. The counters are files the
 programs write: a test that the game writes no file fails unmutated here, and is left out. Which programs
 link which library comes from CMake's file API; which tests run which program from CTest. A mutant is
 killed by the first failing test (or a hang past the timeout), stillborn when it does not compile.
@@ -310,7 +310,7 @@ def main():
         print(f"unmutated tests: {sum(r['seconds'] for r in runs):.0f} s in all", flush=True)
 
         tallies = {"killed": 0, "survived": 0, "stillborn": 0, "equivalent": 0, "not built": 0}
-        unrun = 0  # survivors on a line no test executes
+        unrun = 0  # survivors in a file no test program links
         survivors, wrongly_equivalent, durations = [], [], []
         tested_from = time.monotonic()
         for n, mutant in chosen:
@@ -324,16 +324,19 @@ def main():
                 print(f"not built  {show(n, mutant, sources[mutant[0]])}", flush=True)
                 continue
             affected = [r for r in runs if any(library == p or library in targets[p][1] for p in r["programs"])]
-            if i + 1 in counted.get(path, ()):
-                affected = [r for r in affected if i + 1 in r["covers"].get(path, ())]
+            # A line some run executes: only those runs. One no run is seen executing keeps them all: a
+            # program that ends with _Exit (the start-up guard's) writes no counters.
+            executing = [r for r in affected if i + 1 in r["covers"].get(path, ())]
+            if executing:
+                affected = executing
             if not affected:
                 unrun += 1
                 equivalent = is_equivalent(mutant, sources[mutant[0]], equivalents)
                 status = "equivalent" if equivalent else "survived"
                 tallies[status] += 1
                 if not equivalent:
-                    survivors.append(show(n, mutant, sources[mutant[0]]) + "  (no test runs it)")
-                print(f"{status:10}   0.0 s {show(n, mutant, sources[mutant[0]])}  [no test runs it]", flush=True)
+                    survivors.append(show(n, mutant, sources[mutant[0]]) + "  (no test links it)")
+                print(f"{status:10}   0.0 s {show(n, mutant, sources[mutant[0]])}  [no test links it]", flush=True)
                 continue
             programs = sorted({p for r in affected for p in r["programs"]})
             target_file = scratch / path
@@ -374,7 +377,7 @@ def main():
         print(f"\nmutants: {len(durations) + tallies['not built'] + unrun} of {len(all_mutants)} "
               f"({built_mutants} in files the build compiles)")
         score = 100.0 * tallies["killed"] / max(live, 1)
-        print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f" ({unrun} of these on lines no test runs)"
+        print(", ".join(f"{k} {v}" for k, v in tallies.items()) + f" ({unrun} of these in files no test links)"
               f"; score {score:.1f}%")
         if durations:
             median = statistics.median(durations)
