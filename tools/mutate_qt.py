@@ -324,10 +324,11 @@ def main():
                 print(f"not built  {show(n, mutant, sources[mutant[0]])}", flush=True)
                 continue
             affected = [r for r in runs if any(library == p or library in targets[p][1] for p in r["programs"])]
-            # A line some run executes: only those runs. One no run is seen executing keeps them all: a
-            # program that ends with _Exit (the start-up guard's) writes no counters.
-            executing = [r for r in affected if i + 1 in r["covers"].get(path, ())]
-            if executing:
+            # A line some run executes: only those runs, and every run that left no counters at all (a program
+            # that ends with _Exit, as the start-up guard's does, writes none). One no run is seen executing
+            # keeps them all.
+            executing = [r for r in affected if i + 1 in r["covers"].get(path, ()) or not any(r["covers"].values())]
+            if executing and i + 1 in counted.get(path, ()):
                 affected = executing
             if not affected:
                 unrun += 1
