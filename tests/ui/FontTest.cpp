@@ -3,6 +3,7 @@
 #include "GameWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -37,6 +38,25 @@ TEST_P(FontTest, IsTheStandInAtItsPixelSize)
     EXPECT_EQ(chosen.pixelSize(), GetParam().pixels);
     EXPECT_EQ(chosen.weight(), QFont::Normal);
     EXPECT_FALSE(chosen.italic());
+}
+
+// A desktop whose own font is bold, italic, underlined and struck out leaves every text of the game plain.
+TEST(GameFont, StaysPlainUnderAnyDesktopFont)
+{
+    const QFont desktops = QApplication::font();
+    QFont fancy = desktops;
+    fancy.setBold(true);
+    fancy.setItalic(true);
+    fancy.setUnderline(true);
+    fancy.setStrikeOut(true);
+    QApplication::setFont(fancy);
+    const ui::GameWindow window;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QFont font = widget->font();
+        EXPECT_TRUE(font.weight() == QFont::Normal && !font.italic() && !font.underline() && !font.strikeOut())
+            << widget->objectName().toStdString() << ": " << font.toString().toStdString();
+    }
+    QApplication::setFont(desktops);
 }
 
 // 15.75, 18, 21.75 and 27.75 points at 96 dots per inch.
