@@ -2,9 +2,9 @@
 // The KWin twin of the virtual keyboard: KWin offers no virtual-keyboard protocol, but takes
 // evdev key codes from its fake-input protocol into its own keyboard, as from hardware. NumLock
 // is a key like the others here; KWin's key-state protocol (what a lock-key indicator reads)
-// says when KWin has it locked, so "numlock" is answered only once KWin has it so.
-// Commands on stdin, one a line, each answered "ok" once the compositor has it:
-//   numlock on | numlock off | key <evdev code>   (a press and a release)
+// says when KWin has it locked, so "numlock" is answered only once KWin has it so. It speaks the
+// keyboards' line protocol (KeyboardLines.h).
+#include "KeyboardLines.h"
 #include "fake-input-client-protocol.h"
 #include "keystate-client-protocol.h"
 
@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <string>
 #include <thread>
 
 namespace {
@@ -54,11 +52,9 @@ void stateChanged(void*, org_kde_kwin_keystate*, std::uint32_t key, std::uint32_
 
 const org_kde_kwin_keystate_listener kKeyStateListener{stateChanged};
 
-int fail(const char* message)
-{
-    std::fprintf(stderr, "fake-input keyboard: %s\n", message);
-    return 1;
-}
+using torvane::keyboards::fail;
+
+constexpr const char* kName = "fake-input keyboard";
 
 void press(std::uint32_t code)
 {
@@ -72,47 +68,44 @@ int main()
 {
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
-        return fail("no Wayland display");
+        return fail(kName, "no Wayland display");
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, nullptr);
     wl_display_roundtrip(display);
     if (!fakeInput) {
-        std::fprintf(stderr, "fake-input keyboard: fake input offered at version %u, keys need %u\n", fakeInputVersion,
-            kKeyVersion);
-        return fail("the compositor offers no fake input with keys (or refuses it to this program)");
+        std::fprintf(
+            stderr, "%s: fake input offered at version %u, keys need %u\n", kName, fakeInputVersion, kKeyVersion);
+        return fail(kName, "the compositor offers no fake input with keys (or refuses it to this program)");
     }
     if (!keyState)
-        return fail("the compositor offers no key states");
+        return fail(kName, "the compositor offers no key states");
     org_kde_kwin_keystate_add_listener(keyState, &kKeyStateListener, nullptr);
     org_kde_kwin_keystate_fetchStates(keyState);
     org_kde_kwin_fake_input_authenticate(fakeInput, "Torvane tests", "keys for the game under test");
     wl_display_roundtrip(display);
-    std::cout << "ok" << std::endl;
 
-    std::string command;
-    while (std::getline(std::cin, command)) {
-        if (command == "numlock on" || command == "numlock off") {
-            const bool wanted = command == "numlock on";
-            if (numLocked != wanted)
+    auto roundtrip = [&]() -> const char* {
+        return wl_display_roundtrip(display) < 0 ? "the compositor went away" : nullptr;
+    };
+    const int status = torvane::keyboards::serveLines(
+        kName,
+        [&](bool on) -> const char* {
+            if (numLocked != on)
                 press(kNumLockKey);
             // KWin says the new state as it takes the key; a busy machine gets a few seconds.
-            for (int tries = 0; numLocked != wanted && tries < 250; ++tries) {
-                if (wl_display_roundtrip(display) < 0)
-                    return fail("the compositor went away");
-                if (numLocked != wanted)
+            for (int tries = 0; numLocked != on && tries < 250; ++tries) {
+                if (const char* failed = roundtrip())
+                    return failed;
+                if (numLocked != on)
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            if (numLocked != wanted)
-                return fail("KWin never said NumLock changed");
-        } else if (command.rfind("key ", 0) == 0) {
-            press(static_cast<std::uint32_t>(std::stoul(command.substr(4))));
-        } else {
-            return fail("unknown command");
-        }
-        if (wl_display_roundtrip(display) < 0)
-            return fail("the compositor went away");
-        std::cout << "ok" << std::endl;
-    }
+            return numLocked == on ? nullptr : "KWin never said NumLock changed";
+        },
+        [&](std::uint32_t code) -> const char* {
+            press(code);
+            return nullptr;
+        },
+        roundtrip);
     wl_display_disconnect(display);
-    return 0;
+    return status;
 }
