@@ -308,23 +308,20 @@ class KWin(Display):
     def _program(self, path):
         """kwin_wayland, or a copy of it without its file capability (CAP_SYS_RESOURCE, for its real-time
         thread) where a container's bounding set lacks it and the kernel refuses to run it. The copy keeps the
-        name: KWin loads its own platform plugin only into a program of that name. Sets `version`, KWin's
-        major version."""
-        try:
-            said = subprocess.run([path, '--version'], capture_output=True, text=True, env=self.session.env,
+        name: KWin loads its own platform plugin only into a program of that name."""
+        def listed():
+            return subprocess.run([path, '--help'], capture_output=True, text=True, env=self.session.env,
                                   timeout=60)
+        try:
+            options = listed()
         except PermissionError:
             copy = os.path.join(self.session.home, 'kwin', 'kwin_wayland')
             os.makedirs(os.path.dirname(copy))
             path = shutil.copy(path, copy)
-            said = subprocess.run([path, '--version'], capture_output=True, text=True, env=self.session.env,
-                                  timeout=60)
-        found = re.search(r'(\d+)\.\d+', said.stdout)
-        self.version = int(found.group(1)) if found else 0
+            options = listed()
         # What a bare session needs none of, where this KWin still has the option: an unknown one stops it.
-        listed = subprocess.run([path, '--help'], capture_output=True, text=True, env=self.session.env, timeout=60)
         self._quiet = [option for option in ('--no-lockscreen', '--no-global-shortcuts', '--no-kactivities')
-                       if re.search(rf'^\s+{option}\b', listed.stdout, re.M)]
+                       if re.search(rf'^\s+{option}\b', options.stdout, re.M)]
         return path
 
     @staticmethod
