@@ -31,7 +31,7 @@ public:
     explicit NoticeWords(QWidget* notice)
         : QWidget(notice)
     {
-        makeInvisibleToTheEye(this);
+        // Hidden for good, it takes no click and no focus.
         setAccessibleName(QString::fromUtf8(form::spoken::kNotice));
         hide();
     }

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace torvane::test {
 namespace {
@@ -76,10 +77,14 @@ TEST_F(CharacterRects, CoverTheDigitsAsDrawn)
     for (int i = 0; i < 12; ++i)
         round(3, E::ぐう); // twelve losses: two digits
     round(2, E::ぐう);
-    for (E element : {E::TextLose, E::TextWin}) {
+    // The field's own height, and a pixel more: the line is centred, so an odd pixel left over and an even one
+    // each place it differently.
+    for (auto [element, taller] : {std::pair{E::TextLose, 0}, {E::TextWin, 0}, {E::TextLose, 1}, {E::TextWin, 1}}) {
         QLineEdit& field = *m_window.textField(element);
+        field.resize(field.width(), field.height() + taller);
         SCOPED_TRACE(form::row(element).name);
         SCOPED_TRACE(field.text().toStdString());
+        SCOPED_TRACE(field.height());
         ASSERT_FALSE(field.text().isEmpty());
         const QImage shown = grabbed(field);
         const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);

@@ -91,8 +91,9 @@ TEST_F(Heard, CoveredPicturesAreOffscreen)
     };
     auto everyPicture = [&](const char* moment) {
         for (const form::ElementRow& row : form::kElements) {
-            if (row.kind == form::Kind::PictureBox && m_window.widget(row.element)->isVisible())
+            if (row.kind == form::Kind::PictureBox && m_window.widget(row.element)->isVisible()) {
                 EXPECT_EQ(offscreen(row.element), coveredFromAbove(row)) << moment << ": " << row.name;
+            }
         }
     };
     everyPicture("the round started");
@@ -104,6 +105,21 @@ TEST_F(Heard, CoveredPicturesAreOffscreen)
         m_runtime.tick(E::KillTimer);
         everyPicture("the finisher");
     }
+
+    // Any two pictures next to each other in the table, shown alone together, as a game may never show them.
+    int covers = 0;
+    for (std::size_t i = 0; i + 1 < form::kElements.size(); ++i) {
+        const form::ElementRow& below = form::kElements[i + 1];
+        if (form::kElements[i].kind != form::Kind::PictureBox || below.kind != form::Kind::PictureBox)
+            continue;
+        for (const form::ElementRow& row : form::kElements) {
+            if (row.kind == form::Kind::PictureBox)
+                m_window.widget(row.element)->setVisible(&row == &below || &row == &form::kElements[i]);
+        }
+        EXPECT_EQ(offscreen(below.element), coveredFromAbove(below)) << "under " << form::kElements[i].name;
+        covers += int(coveredFromAbove(below));
+    }
+    EXPECT_GT(covers, 0);
 }
 
 // The finisher hides the focused start button: the focus waits off the score field, then comes back.
