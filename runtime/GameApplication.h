@@ -29,6 +29,7 @@ public:
 
     // The one that sees each event first; null for none.
     void setScreenReaderSupport(reader::ScreenReaderSupport* support) { m_screenReader = support; }
+    reader::ScreenReaderSupport* screenReaderSupport() const { return m_screenReader; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
