@@ -97,10 +97,8 @@ bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
     // Readers are handed only spontaneous key events, and first by the window they arrive at.
     if (!event->spontaneous() || !receiver->isWindowType())
         return false;
-    if (event->type() == QEvent::FocusOut) { // what a window is sent as it loses the keyboard
-        m_readerModifiersDown.clear();       // their releases go elsewhere
-        return false;
-    }
+    if (event->type() == QEvent::FocusOut) // what a window is sent as it loses the keyboard
+        m_readerModifiersDown.clear();     // their releases go elsewhere
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -143,14 +143,17 @@ TEST_F(Heard, FocusOffAHiddenButtonSkipsTheScoreAndReturnsToTheStartButton)
 class KeysAheadOfAReader : public ShownGame {
 protected:
     struct Keeper : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
+        bool eventFilter(QObject* receiver, QEvent* event) override
         {
+            if (event->type() == QEvent::FocusOut && receiver->isWindowType())
+                ++windowFocusOuts;
             if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
                 return false;
             kept.push_back(static_cast<QKeyEvent*>(event)->nativeVirtualKey());
             return true; // a reader keeping the key
         }
         std::vector<quint32> kept;
+        int windowFocusOuts = 0;
     };
 
     void SetUp() override
@@ -238,6 +241,7 @@ TEST_F(KeysAheadOfAReader, LeavingTheWindowLetsGoOfTheReadersModifier)
     focusWindow(nullptr);
     QWindowSystemInterface::flushWindowSystemEvents();
     ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    EXPECT_EQ(m_reader.windowFocusOuts, 1) << "the window, and whoever listens after the game, hear it go";
     focusWindow(m_window.windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
     ASSERT_EQ(QGuiApplication::focusWindow(), m_window.windowHandle());
