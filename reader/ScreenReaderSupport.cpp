@@ -103,9 +103,14 @@ bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const std::uint32_t keysym = key->nativeVirtualKey();
+    const std::uint32_t scanCode = key->nativeScanCode();
     const bool press = event->type() == QEvent::KeyPress;
-    if (isReaderModifier(keysym)) {
-        if (!key->isAutoRepeat()) {
+    // A release goes where its press went, whatever key it reads as by then: NumLock may have changed meanwhile.
+    const bool game = press
+        ? m_readerModifiersDown.empty() && std::ranges::find(m_gameKeysyms, keysym) != m_gameKeysyms.end()
+        : m_taken.contains(scanCode);
+    if (!game) {
+        if (isReaderModifier(keysym) && !key->isAutoRepeat()) {
             if (press)
                 m_readerModifiersDown.insert(keysym);
             else
@@ -113,14 +118,10 @@ bool ScreenReaderSupport::deliverAheadOfReader(QObject* receiver, QEvent* event)
         }
         return false;
     }
-    const std::uint32_t scanCode = key->nativeScanCode();
-    if (press) {
-        if (!m_readerModifiersDown.empty() || std::ranges::find(m_gameKeysyms, keysym) == m_gameKeysyms.end())
-            return false;
+    if (press)
         m_taken.insert(scanCode);
-    } else if (m_taken.erase(scanCode) == 0) {
-        return false;
-    }
+    else
+        m_taken.erase(scanCode);
     // Sent, an event is no longer spontaneous: readers let it pass, as they do the keys they leave.
     QCoreApplication::sendEvent(receiver, event);
     return true;

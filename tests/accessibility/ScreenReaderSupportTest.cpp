@@ -147,12 +147,17 @@ protected:
         {
             if (event->type() == QEvent::FocusOut && receiver->isWindowType())
                 ++windowFocusOuts;
-            if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
                 return false;
+            if (!event->spontaneous()) {
+                passedOn += int(receiver->isWindowType());
+                return false;
+            }
             kept.push_back(static_cast<QKeyEvent*>(event)->nativeVirtualKey());
             return true; // a reader keeping the key
         }
         std::vector<quint32> kept;
+        int passedOn = 0; // keys the game's support sent its window past the reader
         int windowFocusOuts = 0;
     };
 
@@ -202,6 +207,7 @@ TEST_P(KeypadKeys, GoToTheGameOrTheReader)
     std::vector<quint32> kept = m_reader.kept;
     std::erase(kept, c.heldKeysym);
     EXPECT_EQ(kept, toReader) << "the reader gets the press and the release, or neither";
+    EXPECT_EQ(m_reader.passedOn, c.game ? 2 : 0) << "the window gets the press and the release once each, or neither";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, KeypadKeys,
@@ -222,6 +228,17 @@ TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
     press(Qt::Key_2, 88, XKB_KEY_KP_2);
     EXPECT_FALSE(started()) << "keypad 2 stopped the round";
     EXPECT_EQ(m_reader.kept, (std::vector<quint32>{XKB_KEY_Insert, XKB_KEY_Insert}));
+}
+
+// NumLock switched off while keypad 0 is down: its release reads as the reader's Insert, but goes where the
+// press went, and leaves no modifier held.
+TEST_F(KeysAheadOfAReader, AReleaseGoesWhereItsPressWent)
+{
+    key(QEvent::KeyPress, Qt::Key_0, 90, XKB_KEY_KP_0);
+    key(QEvent::KeyRelease, Qt::Key_Insert, 90, XKB_KEY_KP_Insert);
+    EXPECT_EQ(m_reader.kept, std::vector<quint32>{});
+    press(Qt::Key_Period, 91, XKB_KEY_KP_Decimal);
+    EXPECT_TRUE(started());
 }
 
 void focusWindow(QWindow* window)
