@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Whatever keeps the window system from starting, the game says in one sentence what is missing
-# and exits with status 1: never an abort, never a core.
+# and exits with status 1: never an abort, never a core. What Qt says as it starts is kept back only until then.
 set -uo pipefail
 game=$(realpath "$1")
 runtime=$(mktemp -d)
@@ -34,4 +34,20 @@ for row in "${cases[@]}"; do
         fail=1
     fi
 done
+
+# Once a window system starts, what Qt said while it started, held until then, reaches the terminal.
+(cd "$runtime" && exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+    "$game" -style nosuchstyle >"$runtime/out" 2>&1) &
+game_pid=$!
+warning="invalid style override 'nosuchstyle'"
+for _ in $(seq 300); do
+    grep -q "$warning" "$runtime/out" && break
+    sleep 0.1
+done
+kill "$game_pid" 2>/dev/null
+wait "$game_pid" 2>/dev/null
+if ! grep -q "$warning" "$runtime/out"; then
+    printf '%s\n' "with a window system, the warning Qt gave never came out; said:" "$(<"$runtime/out")"
+    fail=1
+fi
 exit $fail
