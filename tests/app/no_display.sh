@@ -20,6 +20,8 @@ cases=(
     "QT_QPA_PLATFORM=wayland;xcb||Torvane cannot open its window: no Wayland compositor answers at wayland-0, and no X display is named (DISPLAY is not set)."
     "|-platform xcbb|Torvane cannot open its window: -platform names \"xcbb\", which is no window system Qt can start here."
     "QT_QPA_PLATFORM=wayland|--platform xcb|Torvane cannot open its window: no X display is named (DISPLAY is not set)."
+    "QT_QPA_PLATFORM=;xcb;||Torvane cannot open its window: no X display is named (DISPLAY is not set)."
+    "|-platform|Torvane needs a desktop to open its window in: start it from your desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)."
 )
 fail=0
 for row in "${cases[@]}"; do

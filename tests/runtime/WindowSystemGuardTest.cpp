@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Torvane tests — what Qt says while the application starts is held back, then handed on once and for good.
+#include "WindowSystemGuard.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace torvane::test {
+namespace {
+
+QStringList g_heard;
+
+void hear(QtMsgType, const QMessageLogContext&, const QString& text) { g_heard += text; }
+void elsewhere(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+// A handler set after the release (a test's, a tool's) stays set when the guard goes.
+TEST(WindowSystemGuard, HandsOnWhatItHeldThenLetsGoForGood)
+{
+    g_heard.clear();
+    const QtMessageHandler before = qInstallMessageHandler(hear);
+    char name[] = "torvane";
+    char* argv[] = {name, nullptr};
+    {
+        WindowSystemGuard guard(1, argv);
+        qWarning("said while starting");
+        EXPECT_TRUE(g_heard.isEmpty());
+        guard.release();
+        EXPECT_EQ(g_heard, QStringList{"said while starting"});
+        qInstallMessageHandler(elsewhere);
+    }
+    EXPECT_EQ(qInstallMessageHandler(before), elsewhere);
+}
+
+} // namespace
+} // namespace torvane::test
