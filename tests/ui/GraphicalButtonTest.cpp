@@ -114,6 +114,33 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CaptionTest,
         CaptionCase{"mukaoption", "よわっちいころす！！", 2}, CaptionCase{"やるぜ", nullptr, 1},
         CaptionCase{"ぐう", nullptr, 1}, CaptionCase{"ちょき", nullptr, 1}, CaptionCase{"ぱあ", nullptr, 1}));
 
+// The runtime sets every button's face on every tick: only a change may cost a repaint.
+TEST_F(ButtonFixture, RepaintsOnlyWhenItsFaceChanges)
+{
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += int(event->type() == QEvent::Paint);
+            return false;
+        }
+        int paints = 0;
+    } counter;
+    ui::GraphicalButton& start = button("やるぜ");
+    start.installEventFilter(&counter);
+    auto paintsAfter = [&](auto change) {
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        change();
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+    const QColor pink(255, 128, 255);
+    EXPECT_EQ(paintsAfter([&] { start.setFace(pink); }), 1);
+    EXPECT_EQ(paintsAfter([&] { start.setFace(pink); }), 0);
+    EXPECT_EQ(paintsAfter([&] { start.setSystemFace(); }), 1);
+    EXPECT_EQ(paintsAfter([&] { start.setSystemFace(); }), 0);
+}
+
 TEST_F(ButtonFixture, SpacePressesAFocusedButton)
 {
     m_window.activateWindow();
