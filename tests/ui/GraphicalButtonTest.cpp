@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace torvane::test {
 namespace {
 
@@ -70,6 +72,33 @@ TEST_F(ButtonFixture, FaceIsFlatAndExactlyItsColour)
             ASSERT_EQ(image.pixelColor(x, 6), colour) << "column " << x;
         EXPECT_EQ(image.pixelColor(6, start.height() - 6), colour);
     }
+}
+
+// The desktop style's bevel frames the face in more than one shade, none of them the face's; held down, the
+// face shows a dark line along its top and its left.
+TEST_F(ButtonFixture, FramedByTheStylesBevelAndSunkWhenHeldDown)
+{
+    ui::GraphicalButton& start = button("やるぜ");
+    const QColor face(255, 128, 255);
+    start.setFace(face);
+    const QImage up = grabbed(start);
+    std::set<QRgb> ring;
+    for (int x = 0; x < up.width(); ++x) {
+        for (int y : {0, 1, up.height() - 2, up.height() - 1})
+            ring.insert(up.pixel(x, y));
+    }
+    EXPECT_GE(ring.size(), 2u);
+    EXPECT_FALSE(ring.contains(face.rgb()));
+
+    const QRgb dark = start.palette().color(QPalette::Dark).rgb();
+    const QPoint top(start.width() / 2, 2), left(2, start.height() / 2);
+    EXPECT_EQ(up.pixel(top), face.rgb());
+    EXPECT_EQ(up.pixel(left), face.rgb());
+    start.setDown(true);
+    const QImage down = grabbed(start);
+    EXPECT_EQ(down.pixel(top), dark);
+    EXPECT_EQ(down.pixel(left), dark);
+    EXPECT_EQ(down.pixel(top + QPoint(0, 1)), face.rgb());
 }
 
 struct CaptionCase {
