@@ -15,6 +15,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace torvane::test {
 namespace {
@@ -178,6 +179,35 @@ TEST_F(HiDpiTest, ButtonFacesKeepTheirExactColours)
             for (int x = device.left(); x <= device.right(); ++x)
                 ASSERT_EQ(window.pixel(x, y), colour) << nameOf(button) << " device pixel " << x << "," << y;
     }
+}
+
+// The focus frame is a logical pixel wide, as thick on the screen as the rest of the window's lines: a hairline
+// of one device pixel would all but vanish at 2x.
+TEST_F(HiDpiTest, TheFocusFrameScalesWithTheWindow)
+{
+    if (m_ratio < 2 || !isWhole(m_ratio))
+        GTEST_SKIP() << "blocks of device pixels exist at whole ratios of 2 and more";
+    const int r = static_cast<int>(m_ratio);
+    QWidget& start = *m_window.widget(E::やるぜ);
+    start.setFocus();
+    ASSERT_TRUE(start.hasFocus());
+    const QImage window = grabbed(m_window);
+    // The frame's top line, two logical pixels below the bevel: Qt centres a line on its coordinate, so it may
+    // straddle two logical rows.
+    const QRect area = devicePixelsWithin(QRect(start.mapTo(&m_window, QPoint(8, 3)), QSize(start.width() - 16, 3)));
+    std::vector<std::vector<int>> rows; // the columns of each device row that holds dots
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::vector<int> dots;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (window.pixel(x, y) != kPink)
+                dots.push_back(x);
+        }
+        if (!dots.empty())
+            rows.push_back(dots);
+    }
+    ASSERT_EQ(rows.size(), std::size_t(r)) << "device rows the line is drawn in";
+    for (const std::vector<int>& row : rows)
+        EXPECT_EQ(row, rows.front());
 }
 
 // Captions are drawn at the device's resolution, not enlarged from a 1x rendering.
