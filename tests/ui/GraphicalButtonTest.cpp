@@ -101,6 +101,44 @@ TEST_F(ButtonFixture, FramedByTheStylesBevelAndSunkWhenHeldDown)
     EXPECT_EQ(down.pixel(top + QPoint(0, 1)), face.rgb());
 }
 
+// A focused button's dotted frame sits evenly inside its face: as far in from the right and the bottom as from
+// the left and the top.
+TEST_F(ButtonFixture, FocusFrameSitsEvenlyInsideTheFace)
+{
+    ui::GraphicalButton& start = button("やるぜ");
+    const QRgb face = QColor(255, 128, 255).rgb();
+    start.setFace(QColor::fromRgb(face));
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    start.setFocus();
+    ASSERT_TRUE(start.hasFocus());
+    const QImage image = grabbed(start);
+    const QRect inner = image.rect().adjusted(2, 2, -2, -2); // the face, inside the bevel
+    // The dots nearest each edge of the face, looked for in the middle of the other direction, away from the
+    // caption and the corners.
+    int left = inner.right(), right = inner.left(), top = inner.bottom(), bottom = inner.top();
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (image.pixel(x, y) == face)
+                continue;
+            const bool nearSide = x < inner.left() + 6 || x > inner.right() - 6;
+            const bool nearEnd = y < inner.top() + 6 || y > inner.bottom() - 6;
+            if (nearSide && !nearEnd) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            if (nearEnd && !nearSide) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_EQ(left - inner.left(), inner.right() - right);
+    EXPECT_EQ(top - inner.top(), inner.bottom() - bottom);
+    EXPECT_GT(left, inner.left()) << "the frame stands off the bevel";
+    EXPECT_GT(top, inner.top());
+}
+
 struct CaptionCase {
     const char* button;
     const char* caption; // null: the button's own
