@@ -16,6 +16,7 @@ Not part of CI.
     python3 tools/mutate_qt.py --list           # print the mutants, build nothing
     python3 tools/mutate_qt.py --sample 60 --shuffle
     python3 tools/mutate_qt.py --only 12 40     # numbers as --list gives them
+    python3 tools/mutate_qt.py --only 12 --sessions 'keypad|orca'   # survivors also meet these sessions
 """
 
 import argparse
@@ -135,6 +136,26 @@ def test_groups(build, targets, built):
     return runs, unlinked
 
 
+def session_runs(build, targets, pattern):
+    """The session tests whose names match `pattern`, as runs in a desktop of their own (the harness starts
+    it), and the programs they need built: those whose files their command or environment names."""
+    shown = subprocess.run(["ctest", "--show-only=json-v1", "-L", "session", "-R", pattern], cwd=build, check=True,
+                           stdout=subprocess.PIPE, text=True)
+    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() for a in artifacts}
+    runs = []
+    for test in json.loads(shown.stdout)["tests"]:
+        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+        environment = dict(e.split("=", 1) for e in props.get("ENVIRONMENT", []))
+        named = test["command"] + [v for value in environment.values() for v in value.split()]
+        programs = frozenset(by_artifact[str(Path(a).resolve())] for a in named
+                             if a.startswith("/") and str(Path(a).resolve()) in by_artifact)
+        runs.append({"command": test["command"], "env": dict(os.environ, **environment),
+                     "cwd": props.get("WORKING_DIRECTORY", str(build)), "skip": props.get("SKIP_RETURN_CODE"),
+                     "will_fail": bool(props.get("WILL_FAIL")), "programs": programs, "names": [test["name"]],
+                     "seconds": float(props.get("TIMEOUT", 600))})
+    return runs
+
+
 def coverage(build, scratch, files):
     """{path: {line: times run}} for `files`, from the counters the runs since the last clear_counters() left
     beside the objects; a line gcov counts no code on is not there."""
@@ -227,6 +248,8 @@ def main():
     parser.add_argument("--minutes", type=float, help="start no mutant after this long, and give the score so far")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder (to rerun with --scratch)")
     parser.add_argument("--scratch", type=Path, help="a scratch folder a --keep run left, already built")
+    parser.add_argument("--sessions", metavar="REGEX",
+                        help="a survivor of the other tests also meets the session tests whose names match")
     args = parser.parse_args()
 
     files = args.files or sorted(str(p.relative_to(args.source)) for folder in FOLDERS
@@ -283,6 +306,13 @@ def main():
             return 2
         print(f"built in {time.monotonic() - started:.0f} s: {scratch}", flush=True)
 
+        sessions = session_runs(build, targets, args.sessions) if args.sessions else []
+        session_programs = sorted({p for r in sessions for p in r["programs"]})
+        # Sessions read files the whole build makes (the facts, the desktop entry): built whole, once.
+        if sessions and not step(["cmake", "--build", "build", "--parallel", str(args.jobs)], scratch, env):
+            return 2
+        if sessions and run_tests(sessions, 1, sum(r["seconds"] for r in sessions))[0] != "passed":
+            sys.exit(f"a session matching {args.sessions!r} fails unmutated: it would measure nothing")
         runs, unlinked = test_groups(build, targets, set(programs))
         print(f"{sum(len(r['names']) for r in runs)} tests in {len(runs)} runs; "
               f"{len(unlinked)} start no program that links {', '.join(sorted(mutated))} and are left out")
@@ -301,7 +331,7 @@ def main():
         # A mutant's runs write their counters aside, each mutant's thrown away, so that no program finds
         # counters of another build of an object and complains on its error output.
         spare = scratch / "counters"
-        for run in runs:
+        for run in runs + sessions:
             run["env"] = dict(run["env"], GCOV_PREFIX=str(spare))
         broken = [label(runs[i]) for i, v in verdicts.items() if v != "passed"]
         for name in broken:
@@ -355,6 +385,12 @@ def main():
                 else:
                     timeout = args.timeout or 3 * sum(r["seconds"] for r in affected) + 30
                     verdict, culprit, _ = run_tests(affected, args.jobs, timeout)
+                    if verdict == "passed" and sessions:
+                        # Each session brings up a desktop of its own: one at a time, within its own timeout.
+                        rebuilt = subprocess.run(["ninja", "-C", "build", "-j", str(args.jobs)] + session_programs,
+                                                 cwd=scratch, env=mutant_env, stdout=subprocess.DEVNULL)
+                        if rebuilt.returncode == 0:
+                            verdict, culprit, _ = run_tests(sessions, 1, sum(r["seconds"] for r in sessions))
                     status = "survived" if verdict == "passed" else "killed"
                     if verdict == "hung":
                         culprit = f"{culprit} (hung)"
