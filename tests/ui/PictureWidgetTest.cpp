@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ QImage render(QWidget& widget, qreal ratio)
 {
     QImage target((widget.size() * ratio), QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
-    target.fill(Qt::white);
+    target.fill(qRgb(1, 2, 3)); // no colour of the palette's: a pixel the box leaves unpainted shows
     widget.render(&target);
     return target;
 }
@@ -47,16 +48,31 @@ TEST_P(PictureWidgetTest, ShowsThePictureUnscaledAndHardEdged)
 
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, PictureWidgetTest, testing::Values(1, 2, 3));
 
-TEST(PictureWidgetBorder, IsSunkenTwoPixelsWide)
+// The border is the desktop's sunken panel, as Qt draws it for a Windows-like look, every pixel of it, corners
+// and all; at whole ratios each of its pixels is a block of device pixels of that colour.
+TEST(PictureWidgetBorder, IsTheSunkenPanelOfTwoPixelsAtEveryRatio)
 {
     ui::PictureWidget box(stripes());
     box.resize(8, 7);
-    const QImage shown = render(box, 1);
-    const QPalette& palette = box.palette();
-    EXPECT_EQ(shown.pixel(0, 3), palette.color(QPalette::Dark).rgb());     // outer, top and left
-    EXPECT_EQ(shown.pixel(1, 3), palette.color(QPalette::Shadow).rgb());   // inner, top and left
-    EXPECT_EQ(shown.pixel(7, 3), palette.color(QPalette::Light).rgb());    // outer, bottom and right
-    EXPECT_EQ(shown.pixel(6, 3), palette.color(QPalette::Midlight).rgb()); // inner, bottom and right
+    QImage panel(box.size(), QImage::Format_RGB32);
+    panel.fill(Qt::white);
+    {
+        QPainter painter(&panel);
+        qDrawWinPanel(&painter, panel.rect(), box.palette(), true);
+    }
+    for (int ratio : {1, 2, 3}) {
+        const QImage shown = render(box, ratio);
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                if (QRect(2, 2, box.width() - 4, box.height() - 4).contains(x, y))
+                    continue; // the picture
+                for (int d = 0; d < ratio * ratio; ++d) {
+                    ASSERT_EQ(shown.pixel(x * ratio + d % ratio, y * ratio + d / ratio), panel.pixel(x, y))
+                        << "border pixel " << x << "," << y << " at ratio " << ratio;
+                }
+            }
+        }
+    }
 }
 
 // The box keeps its border and picture drawn together; a desktop turning dark must still reach the border.
