@@ -99,6 +99,30 @@ TEST_F(ButtonFixture, FramedByTheStylesBevelAndSunkWhenHeldDown)
     EXPECT_EQ(down.pixel(top), dark);
     EXPECT_EQ(down.pixel(left), dark);
     EXPECT_EQ(down.pixel(top + QPoint(0, 1)), face.rgb());
+    // The caption goes down with it, a pixel right and a pixel down (looked for inside the focus frame).
+    const QRect caption = up.rect().adjusted(6, 6, -6, -6);
+    EXPECT_EQ(inkBands(down, caption, face).bounds, inkBands(up, caption, face).bounds.translated(1, 1));
+}
+
+// The caption is laid out once, and anew when the room for it or its font changes.
+TEST_F(ButtonFixture, CaptionIsLaidOutAgainForANewWidthOrFont)
+{
+    ui::GraphicalButton& taunt = button("mukaoption");
+    const QColor face(255, 128, 255);
+    taunt.setFace(face);
+    taunt.setText(u"むかつくぜころす！！"_s);
+    taunt.show();
+    auto lines = [&] {
+        const QImage image = grabbed(taunt);
+        return inkBands(image, image.rect().adjusted(6, 6, -6, -6), face).bands;
+    };
+    ASSERT_EQ(lines(), 2);
+    taunt.resize(taunt.width() * 2, taunt.height());
+    EXPECT_EQ(lines(), 1) << "wide enough for one line";
+    QFont larger = taunt.font();
+    larger.setPixelSize(larger.pixelSize() * 2);
+    taunt.setFont(larger);
+    EXPECT_EQ(lines(), 2) << "twice the size in twice the width";
 }
 
 // A focused button's dotted frame sits evenly inside its face: as far in from the right and the bottom as from
