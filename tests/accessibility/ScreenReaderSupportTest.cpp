@@ -216,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Keypad, KeypadKeys,
         KeypadCase{"KP_Delete_NumLockOff", 0, Qt::Key_Delete, XKB_KEY_KP_Delete, false},
         KeypadCase{"KP_Decimal_WithInsertHeld", XKB_KEY_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
         KeypadCase{"KP_Decimal_WithKeypadInsertHeld", XKB_KEY_KP_Insert, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
-        KeypadCase{"KP_Decimal_WithCapsLockHeld", XKB_KEY_Caps_Lock, Qt::Key_Period, XKB_KEY_KP_Decimal, false}),
+        KeypadCase{"KP_Decimal_WithCapsLockHeld", XKB_KEY_Caps_Lock, Qt::Key_Period, XKB_KEY_KP_Decimal, false},
+        KeypadCase{"KP_Decimal_WithALetterHeld", XKB_KEY_a, Qt::Key_Period, XKB_KEY_KP_Decimal, true}),
     [](const testing::TestParamInfo<KeypadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeysAheadOfAReader, TheReadersModifierLetGoGivesTheKeysBack)
