@@ -28,9 +28,20 @@ TEST(WindowSystemGuard, HandsOnWhatItHeldThenLetsGoForGood)
         EXPECT_TRUE(g_heard.isEmpty());
         guard.release();
         EXPECT_EQ(g_heard, QStringList{"said while starting"});
+        qWarning("said once started");
+        EXPECT_EQ(g_heard, (QStringList{"said while starting", "said once started"}));
         qInstallMessageHandler(elsewhere);
     }
-    EXPECT_EQ(qInstallMessageHandler(before), elsewhere);
+    EXPECT_EQ(qInstallMessageHandler(hear), elsewhere);
+    // Gone, it leaves room for another.
+    {
+        g_heard.clear();
+        WindowSystemGuard again(1, argv);
+        qWarning("said while starting again");
+        EXPECT_TRUE(g_heard.isEmpty());
+    }
+    EXPECT_EQ(g_heard, QStringList{"said while starting again"});
+    qInstallMessageHandler(before);
 }
 
 } // namespace
