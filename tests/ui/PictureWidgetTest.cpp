@@ -75,6 +75,27 @@ TEST(PictureWidgetBorder, IsTheSunkenPanelOfTwoPixelsAtEveryRatio)
     }
 }
 
+// A picture narrower or shorter than its box leaves the window's ground beside it or below it, never
+// whatever lay there before.
+TEST(PictureWidgetBorder, LeavesTheGroundWhereThePictureEnds)
+{
+    for (const QSize box : {QSize(4 + 6, 3 + 4), QSize(4 + 4, 3 + 6)}) {
+        ui::PictureWidget widget(stripes());
+        widget.resize(box);
+        const QImage shown = render(widget, 1);
+        const QRgb ground = widget.palette().color(QPalette::Window).rgb();
+        const QRect inside = widget.rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QPoint at(x - 2, y - 2);
+                const QRgb expected = stripes().rect().contains(at) ? stripes().pixel(at) : ground;
+                ASSERT_EQ(shown.pixel(x, y), expected)
+                    << "pixel " << x << "," << y << " of a box " << box.width() << " by " << box.height();
+            }
+        }
+    }
+}
+
 // The box keeps its border and picture drawn together; a desktop turning dark must still reach the border.
 TEST(PictureWidgetBorder, FollowsThePalette)
 {
