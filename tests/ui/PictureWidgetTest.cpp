@@ -53,22 +53,26 @@ INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, PictureWidgetTest, testing::Values(1
 TEST(PictureWidgetBorder, IsTheSunkenPanelOfTwoPixelsAtEveryRatio)
 {
     ui::PictureWidget box(stripes());
-    box.resize(8, 7);
-    QImage panel(box.size(), QImage::Format_RGB32);
-    panel.fill(Qt::white);
-    {
-        QPainter painter(&panel);
-        qDrawWinPanel(&painter, panel.rect(), box.palette(), true);
-    }
+    // One box, drawn again as it changes size and ratio: the face it keeps must follow both.
     for (int ratio : {1, 2, 3}) {
-        const QImage shown = render(box, ratio);
-        for (int y = 0; y < box.height(); ++y) {
-            for (int x = 0; x < box.width(); ++x) {
-                if (QRect(2, 2, box.width() - 4, box.height() - 4).contains(x, y))
-                    continue; // the picture
-                for (int d = 0; d < ratio * ratio; ++d) {
-                    ASSERT_EQ(shown.pixel(x * ratio + d % ratio, y * ratio + d / ratio), panel.pixel(x, y))
-                        << "border pixel " << x << "," << y << " at ratio " << ratio;
+        for (const QSize size : {QSize(8, 7), QSize(11, 9)}) {
+            box.resize(size);
+            QImage panel(box.size(), QImage::Format_RGB32);
+            panel.fill(Qt::white);
+            {
+                QPainter painter(&panel);
+                qDrawWinPanel(&painter, panel.rect(), box.palette(), true);
+            }
+            const QImage shown = render(box, ratio);
+            for (int y = 0; y < box.height(); ++y) {
+                for (int x = 0; x < box.width(); ++x) {
+                    if (QRect(2, 2, box.width() - 4, box.height() - 4).contains(x, y))
+                        continue; // the picture
+                    for (int d = 0; d < ratio * ratio; ++d) {
+                        ASSERT_EQ(shown.pixel(x * ratio + d % ratio, y * ratio + d / ratio), panel.pixel(x, y))
+                            << "border pixel " << x << "," << y << " at ratio " << ratio << " of a box " << box.width()
+                            << " by " << box.height();
+                    }
                 }
             }
         }
