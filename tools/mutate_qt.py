@@ -96,6 +96,12 @@ def codemodel(build):
     return names
 
 
+def programs_named(words, by_artifact):
+    """The targets whose files `words` name by absolute path."""
+    return frozenset(by_artifact[str(Path(w).resolve())] for w in words
+                     if w.startswith("/") and str(Path(w).resolve()) in by_artifact)
+
+
 def test_groups(build, targets, built):
     """The non-session tests that start one of the programs `built`, as runs: the cases CTest runs one
     process each, joined into one process per program, arguments and environment. Each run: its command,
@@ -108,8 +114,7 @@ def test_groups(build, targets, built):
     for test in json.loads(shown.stdout)["tests"]:
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         command = test.get("command") or []
-        programs = frozenset(by_artifact[str(Path(a).resolve())] for a in command
-                             if a.startswith("/") and str(Path(a).resolve()) in by_artifact)
+        programs = programs_named(command, by_artifact)
         if not programs or props.get("DISABLED"):
             unlinked.append(test["name"])
             continue
@@ -147,8 +152,7 @@ def session_runs(build, targets, pattern):
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         environment = dict(e.split("=", 1) for e in props.get("ENVIRONMENT", []))
         named = test["command"] + [v for value in environment.values() for v in value.split()]
-        programs = frozenset(by_artifact[str(Path(a).resolve())] for a in named
-                             if a.startswith("/") and str(Path(a).resolve()) in by_artifact)
+        programs = programs_named(named, by_artifact)
         runs.append({"command": test["command"], "env": dict(os.environ, **environment),
                      "cwd": props.get("WORKING_DIRECTORY", str(build)), "skip": props.get("SKIP_RETURN_CODE"),
                      "will_fail": bool(props.get("WILL_FAIL")), "programs": programs, "names": [test["name"]],
