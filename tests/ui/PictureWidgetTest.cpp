@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace torvane::test {
 namespace {
 
@@ -116,5 +119,93 @@ TEST(PictureWidgetBorder, FollowsThePalette)
     EXPECT_EQ(shown.pixel(2, 2), stripes().pixel(0, 0)); // the picture is still there
 }
 
+// A device pixel that straddles logical pixels takes the colour of one of them, whatever the painter the box is
+// drawn through: not a blend, and not what lay beneath, which an opaque box would leave showing in the window.
+TEST(PictureWidgetThroughAnyPainter, EveryDevicePixelShowsALogicalPixelItCovers)
+{
+    QImage picture(13, 11, QImage::Format_RGB32); // no two pixels alike, so a colour tells where it came from
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 + x * 16, 40 + y * 16, 200));
+    ui::PictureWidget box(picture);
+    box.resize(picture.size() + QSize(4, 4));
+    const QImage logical = render(box, 1);
+    struct Case {
+        qreal ratio;
+        QTransform painter;
+    };
+    std::vector<Case> cases;
+    for (const qreal ratio : {1.25, 1.5, 1.75})
+        for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(3, 5), QPoint(2, 3)})
+            cases.push_back({ratio, QTransform::fromTranslate(at.x(), at.y())});
+    cases.push_back({1, QTransform(-1, 0, 0, 1, box.width(), 0)});  // mirrored
+    cases.push_back({2, QTransform(1, 0, 0, -1, 0, box.height())}); // upside down
+    cases.push_back({1, QTransform::fromScale(0, 0)});              // shrunk to nothing: no pixel, and no complaint
+    for (const Case& c : cases) {
+        QImage shown(QSize(24, 22) * c.ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(c.ratio);
+        shown.fill(qRgb(1, 2, 3));
+        {
+            QPainter painter(&shown);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform); // the box's own drawing must not smooth
+            painter.setTransform(c.painter);
+            box.render(&painter);
+        }
+        if (!c.painter.isInvertible())
+            continue;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                // The logical pixels under this device pixel, if it lies wholly on the box.
+                const QRectF under =
+                    c.painter.inverted().mapRect(QRectF(x / c.ratio, y / c.ratio, 1 / c.ratio, 1 / c.ratio));
+                if (!QRectF(box.rect()).contains(under))
+                    continue;
+                bool covered = false;
+                for (int ly = int(under.top()); ly < std::ceil(under.bottom()); ++ly)
+                    for (int lx = int(under.left()); lx < std::ceil(under.right()); ++lx)
+                        covered = covered || shown.pixel(x, y) == logical.pixel(lx, ly);
+                ASSERT_TRUE(covered) << "device pixel " << x << "," << y << " at ratio " << c.ratio << " through "
+                                     << c.painter.dx() << "," << c.painter.dy() << " shows " << std::hex
+                                     << shown.pixel(x, y);
+            }
+        }
+    }
+}
+
+// Each new face asks the source for its picture again, which for the game's pictures means decoding one; the
+// roulette repaints a box 25 times a second, so a face is composed only when what it shows has changed. A box
+// peeking out from under another by its edge alone does not ask at all.
+TEST(PictureWidgetFace, AsksForThePictureOnlyWhenItIsSeenAnew)
+{
+    int asked = 0;
+    ui::PictureWidget box([&asked] {
+        ++asked;
+        return stripes();
+    });
+    box.resize(8, 7);
+    QImage edge(box.size(), QImage::Format_RGB32);
+    edge.fill(qRgb(1, 2, 3));
+    box.render(&edge, QPoint(), QRegion(0, 0, 8, 1));
+    EXPECT_EQ(asked, 0) << "the top edge alone";
+    EXPECT_EQ(edge.pixel(3, 0), box.palette().color(QPalette::Dark).rgb());
+
+    // Paints the box once, then twice more: the later paints show the same face, so they ask nothing.
+    const auto paintsAgainWithoutAsking = [&](qreal ratio) {
+        render(box, ratio);
+        const int before = asked;
+        render(box, ratio);
+        render(box, ratio);
+        return asked == before;
+    };
+    EXPECT_TRUE(paintsAgainWithoutAsking(1));
+    EXPECT_TRUE(paintsAgainWithoutAsking(2));
+    EXPECT_TRUE(paintsAgainWithoutAsking(1.5));
+    box.resize(9, 7);
+    EXPECT_TRUE(paintsAgainWithoutAsking(2));
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Dark, qRgb(10, 20, 30));
+    box.setPalette(dark);
+    EXPECT_TRUE(paintsAgainWithoutAsking(2));
+}
 } // namespace
 } // namespace torvane::test
