@@ -2,6 +2,7 @@
 // Torvane — a box showing one picture unscaled inside a sunken border.
 #include "PictureWidget.h"
 
+#include <QBrush>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
@@ -31,7 +32,7 @@ void drawSunkenEdge(QPainter& painter, const QRect& r, const QPalette& palette)
 }
 
 // The whole number of device pixels a logical pixel takes when the painter only scales by it and
-// moves by whole device pixels: a face composed at that ratio is then copied one to one.
+// moves by whole device pixels; a face composed apart lands on exactly the same pixels then.
 std::optional<int> wholeScale(const QTransform& toDevice)
 {
     const auto whole = [](qreal v) { return v == std::floor(v); };
@@ -61,23 +62,38 @@ QImage PictureWidget::decoded() const
     return picture;
 }
 
+const QImage& PictureWidget::picture()
+{
+    if (m_picture.isNull())
+        m_picture = decoded();
+    return m_picture;
+}
+
 void PictureWidget::drawFace(QPainter& painter, const QImage& shown) const
 {
     drawSunkenEdge(painter, rect(), palette());
     const QRect inside = pictureArea();
     if (shown.width() < inside.width() || shown.height() < inside.height())
         painter.fillRect(inside, palette().color(QPalette::Window)); // ground only where the picture leaves some
-    painter.drawImage(inside.topLeft(), shown);
+    // Filled in as the edge is: at fractional ratios a copied image rounds its bounds apart from a fill and could
+    // leave a device pixel between the two. One picture pixel to one logical pixel, hard-edged at any density,
+    // and never over the edge.
+    QBrush pixels(shown);
+    pixels.setTransform(QTransform::fromTranslate(inside.left(), inside.top()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(QRect(inside.topLeft(), shown.size()) & inside, pixels);
 }
 
 const QImage& PictureWidget::face(int ratio)
 {
     const QSize pixels = size() * ratio;
     if (m_face.size() != pixels || m_face.devicePixelRatio() != ratio || m_facePalette != palette().cacheKey()) {
+        // Decoded afresh and let go once drawn in, unless the box also paints without its face.
+        const QImage shown = m_picture.isNull() ? decoded() : m_picture;
         m_face = QImage(pixels, QImage::Format_RGB32);
         m_face.setDevicePixelRatio(ratio);
         QPainter painter(&m_face);
-        drawFace(painter, decoded()); // the picture is let go once drawn in
+        drawFace(painter, shown);
         m_facePalette = palette().cacheKey();
     }
     return m_face;
@@ -92,10 +108,10 @@ void PictureWidget::paintEvent(QPaintEvent* event)
         return;
     }
     // The roulette shows a box 25 times a second: one copy of its face costs less than the border's fills.
-    // At other scales the face, composed at one pixel a pixel, is copied through the painter's scale in one
-    // piece: border and picture drawn apart would round apart there and could leave a device pixel between them.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // hard-edged even in a caller's smoothing painter
-    painter.drawImage(QPoint(0, 0), face(wholeScale(painter.deviceTransform()).value_or(1)));
+    if (const std::optional<int> ratio = wholeScale(painter.deviceTransform()))
+        painter.drawImage(QPoint(0, 0), face(*ratio));
+    else
+        drawFace(painter, picture());
 }
 
 } // namespace torvane::ui

@@ -33,11 +33,13 @@ protected:
 
 private:
     QImage decoded() const;
+    const QImage& picture();
     void drawFace(QPainter& painter, const QImage& shown) const;
     // Border and picture composed for a whole device pixel ratio, again when the ratio, palette or size changes.
     const QImage& face(int ratio);
 
     std::function<QImage()> m_source;
+    QImage m_picture; // kept only where the face cannot be composed apart (fractional ratios)
     QImage m_face;
     qint64 m_facePalette = 0;
 };

@@ -58,7 +58,7 @@ TEST(PictureWidgetBorder, IsTheSunkenPanelOfTwoPixelsAtEveryRatio)
     ui::PictureWidget box(stripes());
     // One box, drawn again as it changes size and ratio: the face it keeps must follow both.
     for (int ratio : {1, 2, 3}) {
-        for (const QSize size : {QSize(8, 7), QSize(11, 9)}) {
+        for (const QSize size : {QSize(8, 7), QSize(11, 9), QSize(6, 5)}) { // the last smaller than its picture
             box.resize(size);
             QImage panel(box.size(), QImage::Format_RGB32);
             panel.fill(Qt::white);
