@@ -22,6 +22,7 @@ Not part of CI.
 import argparse
 import json
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -279,7 +280,8 @@ def main():
     signal.signal(signal.SIGTERM, signal.default_int_handler)
     scratch = args.scratch or Path(tempfile.mkdtemp(prefix="torvane-qt-mutants-"))
     build = scratch / "build"
-    # ccache for the first build only (a second run's copy then starts from the cache); never for a mutant.
+    # ccache, where there is one, for the first build only (a second run's copy then starts from the cache);
+    # never for a mutant.
     env = dict(os.environ, CCACHE_BASEDIR=str(scratch))
     mutant_env = dict(env, CCACHE_DISABLE="1")
     try:
@@ -293,7 +295,9 @@ def main():
         query.parent.mkdir(parents=True, exist_ok=True)
         query.touch()
         configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=", "-DBUILD_TESTING=ON",
-                     f"-DCMAKE_CXX_FLAGS={FLAGS}", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
+                     f"-DCMAKE_CXX_FLAGS={FLAGS}"]
+        if shutil.which("ccache"):  # only faster: a fresh system may lack it
+            configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
         if not step(configure, scratch, env):
             return 2
         targets = codemodel(build)
