@@ -97,23 +97,34 @@ def codemodel(build):
     return names
 
 
+def artifact_owners(targets, among=None):
+    """{file a target makes: the target}, for the targets `among` (all when None)."""
+    return {a: name for name, (artifacts, _, _, _) in targets.items() if among is None or name in among
+            for a in artifacts}
+
+
 def programs_named(words, by_artifact):
     """The targets whose files `words` name by absolute path."""
     return frozenset(by_artifact[str(Path(w).resolve())] for w in words
                      if w.startswith("/") and str(Path(w).resolve()) in by_artifact)
 
 
+def listed_tests(build, selection):
+    """The tests CTest would run with the options `selection`, each with its properties by name."""
+    shown = subprocess.run(["ctest", "--show-only=json-v1", *selection], cwd=build, check=True,
+                           stdout=subprocess.PIPE, text=True)
+    return [(test, {p["name"]: p["value"] for p in test.get("properties", [])})
+            for test in json.loads(shown.stdout)["tests"]]
+
+
 def test_groups(build, targets, built):
     """The non-session tests that start one of the programs `built`, as runs: the cases CTest runs one
     process each, joined into one process per program, arguments and environment. Each run: its command,
     environment, the programs it starts, the names of its tests."""
-    shown = subprocess.run(["ctest", "--show-only=json-v1", "-LE", "session"], cwd=build, check=True,
-                           stdout=subprocess.PIPE, text=True)
-    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() if name in built for a in artifacts}
+    by_artifact = artifact_owners(targets, built)
     groups = {}
     unlinked = []
-    for test in json.loads(shown.stdout)["tests"]:
-        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+    for test, props in listed_tests(build, ["-LE", "session"]):
         command = test.get("command") or []
         programs = programs_named(command, by_artifact)
         if not programs or props.get("DISABLED"):
@@ -145,12 +156,9 @@ def test_groups(build, targets, built):
 def session_runs(build, targets, pattern):
     """The session tests whose names match `pattern`, as runs in a desktop of their own (the harness starts
     it), and the programs they need built: those whose files their command or environment names."""
-    shown = subprocess.run(["ctest", "--show-only=json-v1", "-L", "session", "-R", pattern], cwd=build, check=True,
-                           stdout=subprocess.PIPE, text=True)
-    by_artifact = {a: name for name, (artifacts, _, _, _) in targets.items() for a in artifacts}
+    by_artifact = artifact_owners(targets)
     runs = []
-    for test in json.loads(shown.stdout)["tests"]:
-        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+    for test, props in listed_tests(build, ["-L", "session", "-R", pattern]):
         environment = dict(e.split("=", 1) for e in props.get("ENVIRONMENT", []))
         named = test["command"] + [v for value in environment.values() for v in value.split()]
         programs = programs_named(named, by_artifact)

@@ -25,11 +25,14 @@ QImage stripes()
     return image;
 }
 
+// No colour of the palette's or the pictures': a pixel the box leaves unpainted shows.
+constexpr QRgb kUnpainted = qRgb(1, 2, 3);
+
 QImage render(QWidget& widget, qreal ratio)
 {
     QImage target((widget.size() * ratio), QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
-    target.fill(qRgb(1, 2, 3)); // no colour of the palette's: a pixel the box leaves unpainted shows
+    target.fill(kUnpainted);
     widget.render(&target);
     return target;
 }
@@ -144,7 +147,7 @@ TEST(PictureWidgetThroughAnyPainter, EveryDevicePixelShowsALogicalPixelItCovers)
     for (const Case& c : cases) {
         QImage shown(QSize(24, 22) * c.ratio, QImage::Format_RGB32);
         shown.setDevicePixelRatio(c.ratio);
-        shown.fill(qRgb(1, 2, 3));
+        shown.fill(kUnpainted);
         {
             QPainter painter(&shown);
             painter.setRenderHint(QPainter::SmoothPixmapTransform); // the box's own drawing must not smooth
@@ -184,7 +187,7 @@ TEST(PictureWidgetFace, AsksForThePictureOnlyWhenItIsSeenAnew)
     });
     box.resize(8, 7);
     QImage edge(box.size(), QImage::Format_RGB32);
-    edge.fill(qRgb(1, 2, 3));
+    edge.fill(kUnpainted);
     box.render(&edge, QPoint(), QRegion(0, 0, 8, 1));
     EXPECT_EQ(asked, 0) << "the top edge alone";
     EXPECT_EQ(edge.pixel(3, 0), box.palette().color(QPalette::Dark).rgb());
@@ -207,5 +210,6 @@ TEST(PictureWidgetFace, AsksForThePictureOnlyWhenItIsSeenAnew)
     box.setPalette(dark);
     EXPECT_TRUE(paintsAgainWithoutAsking(2));
 }
+
 } // namespace
 } // namespace torvane::test
