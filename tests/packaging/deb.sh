@@ -43,3 +43,5 @@ share=$work/root/usr/share
 grep -qx 'Exec=/usr/games/torvane' "$share/applications/$id.desktop"
 cmp "$share/doc/torvane/copyright" "$source/debian/copyright"
 
+# What a software centre shows of the package: its catalog read back in Japanese and in English.
+/usr/bin/python3 "$source/tests/packaging/software_centre.py" --root "$work/root" --source "$source"

@@ -106,8 +106,9 @@ def png_size(path):
 def cached_icons(catalog, out):
     """The icons the catalog lists as cached, by size, each with the file it names in the compose's output.
 
-    AppStream 0.16's compose writes no origin into the catalog, so its library cannot find cached icons;
-    the catalog's own entries and the files beside it are what a software centre would be handed."""
+    appstreamcli compose (0.16 and 1.0) writes no origin into the catalog, and the library lists cached icons
+    only where it finds them by origin: the catalog's own entries and the files beside them are what a software
+    centre is handed."""
     with gzip.open(os.path.join(catalog, f'{ORIGIN}.xml.gz')) as file:
         component = next(c for c in ET.parse(file).getroot() if c.findtext('id') == APP_ID)
     icons = {}
