@@ -3,29 +3,11 @@
 # Reads an xwd picture of the window and prints, for each button named, its face, its caption's core
 # colour and their contrast; fails unless every face is the one wanted and every caption reads on it.
 # usage: caption_contrast.py picture.xwd NAME:LEFT,TOP,RIGHT,BOTTOM:RRGGBB ...
-import struct
 import sys
 
+from torvane_harness.pictures import Xwd
+
 READABLE = 4.5  # WCAG 2, level AA, for text
-
-
-def load(path):
-    data = open(path, 'rb').read()
-    header = struct.unpack('>25I', data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-    masks, colours = header[14:17], header[19]
-    if bits_per_pixel != 32:
-        sys.exit(f'{path}: {bits_per_pixel} bits a pixel, only 32 are read')
-    pixels = data[header_size + 12 * colours:]
-    order = '<' if byte_order == 0 else '>'
-    shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
-
-    def at(x, y):
-        (value,) = struct.unpack_from(order + 'I', pixels, y * bytes_per_line + 4 * x)
-        return tuple((value & mask) >> shift for mask, shift in zip(masks, shifts))
-
-    return width, height, at
 
 
 def luminance(colour):
@@ -45,7 +27,7 @@ def contrast(first, second):
 def judge(path, checks):
     """For each check NAME:LEFT,TOP,RIGHT,BOTTOM:RRGGBB, a line with its figures; and whether every face is
     the one wanted and every caption reads on it."""
-    width, height, at = load(path)
+    at = Xwd(path).pixel
     ok, lines = True, []
     for check in checks:
         name, box, wanted = check.split(':')
