@@ -7,17 +7,63 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace torvane::test {
 namespace {
 
+// The game's timer periods in milliseconds: a roulette step, a blink of the taunt button, a finisher step.
+constexpr std::int32_t kRouletteInterval = 40;
+constexpr std::int32_t kBlinkInterval = 250;
+constexpr std::int32_t kFinisherInterval = 1500;
+
+// The finisher's ticks; steps count from 1, and the last one ends it.
+constexpr int kFinisherSteps = 7;
+constexpr int kLastFinisherStep = kFinisherSteps;
+
+// The taunt button shows while wins and losses are further apart than this, either way, with one of
+// two captions.
+constexpr int kTauntGap = 4;
+constexpr std::string_view kBehindCaption = "むかつくぜころす！！";
+constexpr std::string_view kAheadCaption = "よわっちいころす！！";
+
 // Large enough for a five-point gap both ways; small enough for the sanitizer build.
 constexpr int kDefaultBound = 5;
+
+// The counter after each digit "0" to "9": the field keeps one character, so 9 + 1 reads as 1.
+constexpr std::string_view kNextDigit = "1234567891";
+// The hand the roulette showed before hand n, index n: paper before rock, rock before scissors,
+// scissors before paper.
+constexpr std::array<int, 4> kPreviousHand{0, 3, 1, 2};
+// What one blink does from phase 0 and from phase 1: the next phase and the taunt button's colour.
+constexpr std::array<std::pair<std::int32_t, Colour>, 2> kBlinkFrom{{{1, vbButtonFace}, {0, Pink}}};
+
+// The search's event for a click on `button` or a tick of `timer`.
+constexpr PlayerEvent clickOn(Button button)
+{
+    int which = 0;
+    while (kButtonElements[static_cast<std::size_t>(which)] != button)
+        ++which;
+    return {PlayerEvent::Click, which};
+}
+
+constexpr PlayerEvent tickOf(TimerId timer)
+{
+    int which = 0;
+    while (kTimerElements[static_cast<std::size_t>(which)] != timer)
+        ++which;
+    return {PlayerEvent::Tick, which};
+}
+
+bool is(const PlayerEvent& e, const PlayerEvent& other) { return e.kind == other.kind && e.which == other.which; }
 
 // Bit n-1 set when hand n shows.
 int shown(const Screen& s, const std::array<PictureBox Screen::*, 3>& hands)
@@ -26,6 +72,7 @@ int shown(const Screen& s, const std::array<PictureBox Screen::*, 3>& hands)
 }
 
 int bitOf(int hand) { return hand == 0 ? 0 : 1 << (hand - 1); }
+constexpr int kEveryHand = 0b111;
 
 int cardsShown(const Screen& s) { return s.Aiko.Visible | s.Win.Visible << 1 | s.Lose.Visible << 2; }
 
@@ -43,7 +90,7 @@ bool rouletteRuns(const Screen& s) { return s.Timer1.Interval != 0; }
 
 bool isTaunt(const Screen& before, const PlayerEvent& e)
 {
-    return (e.kind == PlayerEvent::Click && e.which == 4)
+    return is(e, clickOn(Button::mukaoption))
         || (e.kind == PlayerEvent::Key && e.which == kKeypad0 && before.mukaoption.Visible);
 }
 
@@ -84,19 +131,19 @@ std::string brokenMeaning(const Screen& s)
     return "";
 }
 
-// The finisher started by a taunt press reaches the title card on exactly the seventh tick.
+// The finisher started by a taunt press reaches the title card on exactly its last tick.
 std::string brokenFinisherLength(const Screen& start)
 {
     static Driver d;
     d.screen = start;
-    for (int tick = 1; tick <= 7; ++tick) {
+    for (int tick = 1; tick <= kFinisherSteps; ++tick) {
         if (!d.tick(TimerId::KillTimer))
             return "the finisher stopped after " + std::to_string(tick - 1) + " ticks";
-        if (d.screen.Title.Visible != (tick == 7))
-            return "the title card " + std::string(tick == 7 ? "missing" : "shown") + " after finisher tick "
-                + std::to_string(tick);
+        if (d.screen.Title.Visible != (tick == kLastFinisherStep))
+            return "the title card " + std::string(tick == kLastFinisherStep ? "missing" : "shown")
+                + " after finisher tick " + std::to_string(tick);
     }
-    return finisherRuns(d.screen) ? "the finisher runs on after its seventh tick" : "";
+    return finisherRuns(d.screen) ? "the finisher runs on after its last tick" : "";
 }
 
 // A new round can be started and judged from `s` in a few events, with no dead end.
@@ -112,11 +159,11 @@ std::string brokenWayOn(const Screen& s)
         ++events;
         return true;
     };
-    while (finisherRuns(d.screen) && events < 7)
-        play({PlayerEvent::Tick, 2});
+    while (finisherRuns(d.screen) && events < kFinisherSteps)
+        play(tickOf(TimerId::KillTimer));
     if (rouletteRuns(d.screen))
-        play({PlayerEvent::Click, 1});
-    if (!play({PlayerEvent::Click, 0}) || !play({PlayerEvent::Tick, 0}) || !play({PlayerEvent::Click, 2}))
+        play(clickOn(Button::ぐう));
+    if (!play(clickOn(Button::やるぜ)) || !play(tickOf(TimerId::Timer1)) || !play(clickOn(Button::ちょき)))
         return "no way to start and judge a new round";
     if (rouletteRuns(d.screen) || cardsShown(d.screen) == 0)
         return "a round started from here is not judged";
@@ -158,10 +205,10 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
             return "the start button is not pink after a round";
         if (card == &Screen::Win || card == &Screen::Lose) {
             const double gap = wins(after) - losses(after);
-            const bool taunt = gap <= -5 || gap >= 5;
-            if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == 250) != taunt)
+            const bool taunt = gap < -kTauntGap || gap > kTauntGap;
+            if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == kBlinkInterval) != taunt)
                 return "the taunt button does not follow the gap this round left";
-            if (taunt && after.mukaoption.Caption != (gap < 0 ? "むかつくぜころす！！" : "よわっちいころす！！"))
+            if (taunt && after.mukaoption.Caption != (gap < 0 ? kBehindCaption : kAheadCaption))
                 return "the taunt caption does not match the gap's sign";
             restore(rest, before, {&Screen::mukaoption});
             restore(rest, before, {&Screen::MukaTimer});
@@ -176,7 +223,7 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
             return "a start did not hide the title and show both labels";
         restore(rest, before, {&Screen::Title, &Screen::Ore, &Screen::Teki});
         if (!finisherRuns(before) && !rouletteRuns(before)) {
-            if (!rouletteRuns(after) || !after.Ikuze.Visible || cardsShown(after) != 0)
+            if (after.Timer1.Interval != kRouletteInterval || !after.Ikuze.Visible || cardsShown(after) != 0)
                 return "a start did not begin the roulette on a clear board";
             if (after.Left4.Visible || after.Right5.Visible || after.End1.Visible || after.End2.Visible
                 || after.End3.Visible || after.End4.Visible)
@@ -195,7 +242,8 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
                     &Screen::End4});
         }
     } else if (isTaunt(before, e) && !rouletteRuns(before)) {
-        if (!finisherRuns(after) || after.Form.FinisherStep != 0 || after.MukaTimer.Interval != 0)
+        if (after.KillTimer.Interval != kFinisherInterval || after.Form.FinisherStep != 0
+            || after.MukaTimer.Interval != 0)
             return "the taunt press did not start the finisher";
         if (after.mukaoption.Visible || after.やるぜ.Visible || after.ぐう.Visible || after.ちょき.Visible
             || after.ぱあ.Visible)
@@ -218,29 +266,30 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
         }
         restore(rest, before, {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi});
         restore(rest, before, {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4});
-    } else if (e.kind == PlayerEvent::Tick && e.which == 0) {
-        const std::string& digit = before.Text1.Text.str();
-        const char expected = digit == "9" ? '1' : static_cast<char>(digit[0] + 1);
-        if (after.Text1.Text != std::string(1, expected))
+    } else if (is(e, tickOf(TimerId::Timer1))) {
+        const auto digit = static_cast<std::size_t>(before.Text1.Text.str()[0] - '0');
+        if (after.Text1.Text != kNextDigit.substr(digit, 1))
             return "the counter did not step to the next digit";
-        const int hand = handOfDigit(after), previous = hand == 1 ? 3 : hand - 1;
+        const int hand = handOfDigit(after), previous = kPreviousHand[static_cast<std::size_t>(hand)];
         if (shown(after, OpponentHands) != bitOf(hand))
             return "the opponent does not show the counter's hand alone";
-        const int player = shown(after, PlayerHands), kept = 7 & ~bitOf(hand) & ~bitOf(previous);
+        const int player = shown(after, PlayerHands), kept = kEveryHand & ~bitOf(hand) & ~bitOf(previous);
         if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0
             || (player & kept) != (shown(before, PlayerHands) & kept))
             return "the player's side did not move from the previous hand to the counter's";
         rest.Text1.Text = before.Text1.Text;
         restore(rest, before, kHandPictures);
-    } else if (e.kind == PlayerEvent::Tick && e.which == 1) {
+    } else if (is(e, tickOf(TimerId::MukaTimer))) {
+        // brokenMeaning holds the phase to 0 or 1 in every state the search reaches.
         const std::int32_t phase = before.Text1.HelpContextID;
-        if (after.Text1.HelpContextID != 1 - phase || after.mukaoption.BackColor != (phase == 1 ? Pink : vbButtonFace))
+        const auto& [next, colour] = kBlinkFrom[static_cast<std::size_t>(phase)];
+        if (after.Text1.HelpContextID != next || after.mukaoption.BackColor != colour)
             return "the blink did not swap phase and colour";
         rest.Text1.HelpContextID = phase;
         rest.mukaoption.BackColor = before.mukaoption.BackColor;
     } else if (isFinisherTick(e)) {
         const int step = before.Form.FinisherStep + 1;
-        if (after.Form.FinisherStep != (step == 7 ? 0 : step))
+        if (after.Form.FinisherStep != (step == kLastFinisherStep ? 0 : step))
             return "the finisher step did not advance by one";
         restore(rest, before, {&Screen::KillTimer});
         restore(rest, before, {&Screen::Form});
@@ -289,7 +338,7 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
 
     EXPECT_EQ(judged.size(), 30u); // every digit 0 to 9 with every hand
     EXPECT_EQ(captions.size(), 2u);
-    EXPECT_EQ(finisherSteps.size(), 7u);
+    EXPECT_EQ(finisherSteps.size(), static_cast<std::size_t>(kFinisherSteps));
     EXPECT_EQ(options.size(), 4u);
 }
 
