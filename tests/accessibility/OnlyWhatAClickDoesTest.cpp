@@ -27,7 +27,7 @@ namespace torvane::test {
 namespace {
 
 using E = form::Element;
-using Script = std::function<void(form::Player<Runtime>&, Runtime&)>;
+using Script = std::function<void(scripted::Player<Runtime>&, Runtime&)>;
 
 template <class... Visitors>
 struct Overloaded : Visitors... {
@@ -40,7 +40,7 @@ struct ScreenState {
     Script reach;
 };
 
-void taunt(form::Player<Runtime>& player, Runtime&)
+void taunt(scripted::Player<Runtime>& player, Runtime&)
 {
     for (int i = 0; i < 5; ++i)
         player.round(2, E::ぐう);
@@ -49,7 +49,7 @@ void taunt(form::Player<Runtime>& player, Runtime&)
 // The finisher started and `ticks` of its steps played; the seventh ends it.
 Script finisher(int ticks)
 {
-    return [ticks](form::Player<Runtime>& player, Runtime& runtime) {
+    return [ticks](scripted::Player<Runtime>& player, Runtime& runtime) {
         taunt(player, runtime);
         runtime.click(E::mukaoption);
         for (int i = 0; i < ticks; ++i)

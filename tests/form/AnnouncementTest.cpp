@@ -33,7 +33,7 @@ protected:
     // Ticks the roulette silently until the opponent shows `hand`.
     void rouletteTo(int hand)
     {
-        form::Player(d.form).rouletteTo(
+        scripted::Player(d.form).rouletteTo(
             hand, [&](const auto& event) { EXPECT_EQ(said(event), "") << "the roulette says nothing"; });
     }
 

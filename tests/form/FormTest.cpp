@@ -76,10 +76,10 @@ TEST(FormTick, AStoppedTimersTickReachesNoHandler)
 TEST(ScriptedPlayer, StopsTheRouletteOnTheWantedHandAndChooses)
 {
     Form form;
-    Player player(form);
+    scripted::Player player(form);
     for (int opponent = 1; opponent <= 3; ++opponent) {
         for (int hand = 1; hand <= 3; ++hand) {
-            player.round(opponent, handButton(hand));
+            player.round(opponent, scripted::handButton(hand));
             const Screen& s = form.screen();
             EXPECT_EQ(test::kHandOfDigit[s.Text1.Text.str()[0] - '0'], opponent);
             EXPECT_TRUE((s.*PlayerHands[static_cast<std::size_t>(hand - 1)]).Visible);

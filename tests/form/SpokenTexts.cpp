@@ -49,7 +49,7 @@ void printElements(Texts& texts)
 int playWholeGame()
 {
     test::Driver d;
-    form::Player player(d.form);
+    scripted::Player player(d.form);
     auto step = [&](const auto& event) {
         const Screen before = d.screen;
         event();

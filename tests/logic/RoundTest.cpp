@@ -94,7 +94,7 @@ TEST(JudgeEveryDigit, TheOpponentsHandIsTheCountersAtTheMoment)
             Driver d;
             d.click(やるぜ);
             d.ticks(TimerId::Timer1, digit);
-            d.click(form::handButton(player));
+            d.click(scripted::handButton(player));
             const Screen& s = d.screen;
             EXPECT_TRUE((s.*kCard[opponent - 1][player - 1]).Visible) << "digit " << digit << " hand " << player;
             EXPECT_EQ(s.Aiko.Visible + s.Win.Visible + s.Lose.Visible, 1) << "digit " << digit << " hand " << player;

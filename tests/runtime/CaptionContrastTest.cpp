@@ -28,7 +28,7 @@ public:
         : m_saved(QApplication::palette())
     {
         if (desktop == Desktop::Dark)
-            QApplication::setPalette(tools::darkPalette());
+            QApplication::setPalette(scripted::darkPalette());
     }
     ~DesktopPalette() { QApplication::setPalette(m_saved); }
     DesktopPalette(const DesktopPalette&) = delete;

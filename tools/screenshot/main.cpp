@@ -34,7 +34,7 @@ public:
         return saved;
     }
 
-    torvane::form::Player<Runtime>& player() { return m_player; }
+    torvane::scripted::Player<Runtime>& player() { return m_player; }
 
     void finisher(const char* prefix)
     {
@@ -50,7 +50,7 @@ public:
 
 private:
     Runtime& m_runtime;
-    torvane::form::Player<Runtime> m_player;
+    torvane::scripted::Player<Runtime> m_player;
     torvane::ui::GameWindow& m_window;
     QDir m_folder;
     int m_count = 0;
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
 
     // As a desktop in dark mode hands it over, before any widget is made.
     if (dark)
-        QApplication::setPalette(torvane::tools::darkPalette());
+        QApplication::setPalette(torvane::scripted::darkPalette());
     torvane::WindowedGame game(application);
     torvane::ui::GameWindow& window = game.window();
     Runtime& runtime = game.runtime();

@@ -57,7 +57,7 @@ public:
 
     // Starts a round and stops the roulette on `opponent` with the player's `hand`
     // (hand codes 1 to 3).
-    void playRound(int opponent, int hand) { form::Player(form).round(opponent, form::handButton(hand)); }
+    void playRound(int opponent, int hand) { scripted::Player(form).round(opponent, scripted::handButton(hand)); }
 };
 
 } // namespace torvane::test

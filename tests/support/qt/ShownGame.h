@@ -22,7 +22,7 @@ struct GameOnScreen {
     WindowedGame game{testApplication()};
     ui::GameWindow& window = game.window();
     Runtime& runtime = game.runtime();
-    form::Player<Runtime> player{runtime};
+    scripted::Player<Runtime> player{runtime};
 };
 
 class ShownGame : public testing::Test {
@@ -48,7 +48,7 @@ protected:
     GameOnScreen m_shown;
     ui::GameWindow& m_window = m_shown.window;
     Runtime& m_runtime = m_shown.runtime;
-    form::Player<Runtime>& m_player = m_shown.player;
+    scripted::Player<Runtime>& m_player = m_shown.player;
 };
 
 } // namespace torvane::test

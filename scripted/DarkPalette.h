@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-namespace torvane::tools {
+namespace torvane::scripted {
 
 inline QPalette darkPalette()
 {
@@ -46,4 +46,4 @@ inline QPalette darkPalette()
     return palette;
 }
 
-} // namespace torvane::tools
+} // namespace torvane::scripted

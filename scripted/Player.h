@@ -5,7 +5,9 @@
 #include "ElementTable.h"
 #include "Roulette.h"
 
-namespace torvane::form {
+namespace torvane::scripted {
+
+using form::Element;
 
 // Works on anything that takes click(Element) and tick(Element) and shows screen(): the form
 // itself, or the runtime with its window. `step` wraps each event, for callers that check
@@ -58,4 +60,4 @@ constexpr Element handButton(int hand)
     return buttons[hand - 1];
 }
 
-} // namespace torvane::form
+} // namespace torvane::scripted
