@@ -12,10 +12,10 @@ class QWidget;
 
 namespace torvane::reader {
 
-// How a notice reaches a reader depends on the Qt the game is built with, and ui/CMakeLists.txt picks the
-// one file that says how: from Qt 6.8 the window hands a reader an announcement, which it says as it is
-// (NoticesAnnounced.cpp); before, a notice is an object of the notification role shown, which readers say
-// after their word for the role (NoticesNotified.cpp).
+// How a notice reaches a reader depends on the Qt the game is built with, and reader/CMakeLists.txt picks the
+// one file that says how by TORVANE_NOTICES_ANNOUNCED: from Qt 6.8 the window hands a reader an announcement,
+// which it says as it is (NoticesAnnounced.cpp); before, a notice is an object of the notification role shown,
+// which readers say after their word for the role (NoticesNotified.cpp).
 class Notices {
 public:
     explicit Notices(QWidget* window);

@@ -3,6 +3,7 @@
 #include "GameWindow.h"
 
 #include "AccessibleTexts.h"
+#include "BrailleKeyLabels.h"
 #include "BuiltInPictures.h"
 #include "GameFont.h"
 #include "GraphicalButton.h"
@@ -10,10 +11,8 @@
 #include "TextField.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <string_view>
@@ -43,25 +42,6 @@ QWidget* makeWidget(const ElementRow& row, QWidget* parent)
 
 bool showsText(Kind kind) { return kind != Kind::PictureBox && kind != Kind::Timer; }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Orca 43 brailles a button's label and name, never its description: a button whose description gives its
-// key is labelled, through a label never shown, by its name and then its key, so a braille reader finds the
-// key beside the name. Orca 43 says the label and leaves out a name and a description the label holds: the
-// name first, then the key, once. Made with the button, so no later step has to find the buttons again;
-// built only beside the notices that are shown objects (see Notices.h).
-constexpr QLatin1String kKeyLabelSuffix("-key");
-
-void labelWithItsKey(QWidget& button)
-{
-    if (button.accessibleDescription().isEmpty())
-        return;
-    auto* label = new QLabel(button.parentWidget());
-    label->setObjectName(button.objectName() + kKeyLabelSuffix);
-    label->setBuddy(&button);
-    label->hide();
-}
-#endif
-
 } // namespace
 
 GameWindow::GameWindow(QWidget* parent)
@@ -85,10 +65,8 @@ GameWindow::GameWindow(QWidget* parent)
             element->setToolTip(QString::fromUtf8(row.toolTip));
         m_widgets[form::indexOf(row.element)] = element;
         element->setAccessibleDescription(QString::fromUtf8(form::spokenDescription(row.element)));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (row.kind == Kind::CommandButton)
             labelWithItsKey(*element);
-#endif
         nameForReaders(row.element, row.caption);
         // Beneath everything made before it: table order is stacking order, the first on top.
         element->lower();
@@ -113,12 +91,7 @@ void GameWindow::nameForReaders(Element element, std::string_view caption)
     QWidget* named = widget(element);
     const QString name = QString::fromUtf8(form::spokenName(element, caption));
     named->setAccessibleName(name);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The key label reads the name as it is now: the taunt button's follows its caption.
-    if (auto* label = named->parentWidget()->findChild<QLabel*>(
-            named->objectName() + kKeyLabelSuffix, Qt::FindDirectChildrenOnly))
-        label->setText(name + u' ' + named->accessibleDescription());
-#endif
+    relabelWithItsKey(*named);
 }
 
 GraphicalButton* GameWindow::button(Element element) const { return qobject_cast<GraphicalButton*>(widget(element)); }
