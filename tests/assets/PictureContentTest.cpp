@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <set>
@@ -116,23 +118,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ApplicationIcon : public ::testing::TestWithParam<int> { };
 
-// Each size is drawn on its own: a white pane, a cyan title bar and a grey shadow on a clear ground.
-TEST_P(ApplicationIcon, IsAWindowDrawnAtItsOwnSize)
+// Each size is rendered from the one SVG: a disc of the game's pink, 116/128 of the square across, with a
+// white V-sign hand outlined in dark on it and its sleeve in the blue of the player's last hand.
+TEST_P(ApplicationIcon, IsTheHandOnItsDiscAtItsOwnSize)
 {
     const int size = GetParam();
-    const QImage icon(QStringLiteral(":/icons/%1.png").arg(size));
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.size(), QSize(size, size));
-    const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
-    std::set<QRgb> colours;
+    const QImage image(QStringLiteral(":/icons/%1.png").arg(size));
+    ASSERT_FALSE(image.isNull()) << "no icon at " << size << " px";
+    ASSERT_EQ(image.size(), QSize(size, size));
+    const QImage icon = image.convertToFormat(QImage::Format_ARGB32);
+
+    // The silhouette is the disc alone, centred: clear beyond its rim, so no shadow falls to any side and
+    // no ground fills the corners, and opaque within it, so nothing inside is see-through.
+    const double centre = size / 2.0;
+    const double radius = size * 58.0 / 128.0;
+    std::map<QRgb, int> shown;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            colours.insert(argb.pixel(x, y));
-    EXPECT_EQ(qAlpha(argb.pixel(0, size - 1)), 0) << "the corner beside the slant is clear";
-    EXPECT_TRUE(colours.contains(qRgb(0xFF, 0xFF, 0xFF)));
-    EXPECT_TRUE(colours.contains(qRgb(0x00, 0xFF, 0xFF)));
-    EXPECT_TRUE(colours.contains(qRgb(0x80, 0x80, 0x80)));
-    EXPECT_LE(colours.size(), 5u) << "hard edges: no blended pixels";
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            if (distance > radius + 1)
+                ASSERT_EQ(qAlpha(pixel), 0) << "beyond the disc at " << x << "," << y;
+            else if (distance < radius - 1)
+                ASSERT_EQ(qAlpha(pixel), 255) << "see-through within the disc at " << x << "," << y;
+            if (qAlpha(pixel) == 255)
+                ++shown[pixel & 0xFFFFFF];
+        }
+
+    // Every part of the hand shows at every size, each in its own flat colour or close to it where a small
+    // size blends it with its neighbours.
+    const auto near = [&](QRgb wanted) {
+        int count = 0;
+        for (const auto& [colour, pixels] : shown)
+            if (std::max({std::abs(qRed(colour) - qRed(wanted)), std::abs(qGreen(colour) - qGreen(wanted)),
+                    std::abs(qBlue(colour) - qBlue(wanted))})
+                <= 32)
+                count += pixels;
+        return count;
+    };
+    EXPECT_GT(near(0xFF80FF), 0) << "no pink disc";
+    EXPECT_GT(near(kWhite), 0) << "no white hand";
+    EXPECT_GT(near(0x2A1B3D), 0) << "no dark outline";
+    EXPECT_GT(near(0x8080FF), 0) << "no blue sleeve";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ApplicationIcon, ::testing::ValuesIn(torvane::kIconSizes));

@@ -19,6 +19,7 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg -c "$deb" | awk '{print $6}')
 icons=()
 for size in "${icon_sizes[@]}"; do icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+icons+=("./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg")
 for path in ./usr/games/torvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml "${icons[@]}" \
     ./usr/share/doc/torvane/{copyright,changelog.gz} ./usr/share/man/man6/torvane.6.gz; do
     grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
@@ -42,6 +43,8 @@ dpkg -x "$deb" "$work/root"
 share=$work/root/usr/share
 grep -qx 'Exec=/usr/games/torvane' "$share/applications/$id.desktop"
 cmp "$share/doc/torvane/copyright" "$source/debian/copyright"
+# The theme's scalable icon is the master every PNG size was rendered from.
+cmp "$share/icons/hicolor/scalable/apps/$id.svg" "$source/assets/icons/torvane.svg"
 
 # What a software centre shows of the package: its catalog read back in Japanese and in English.
 /usr/bin/python3 "$source/tests/packaging/software_centre.py" --root "$work/root" --source "$source"

@@ -28,7 +28,8 @@ TEST(ApplicationSetup, GivesEveryWindowTheGamesLookAndName)
     EXPECT_EQ(QApplication::applicationName(), u"Torvane"_s);
     EXPECT_EQ(QApplication::applicationVersion(), QString::fromUtf8(kVersion));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromUtf8(kAppId));
-    EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(),
+        (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 // Qt's bridge to the accessibility bus comes up whatever the desktop says of screen readers: a reader started
