@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace torvane::test {
 namespace {
@@ -112,6 +113,8 @@ void restoreColours(Screen& after, const Screen& before)
 constexpr std::initializer_list<PictureBox Screen::*> kHandPictures = {
     &Screen::Left1, &Screen::Left2, &Screen::Left3, &Screen::Right1, &Screen::Right2, &Screen::Right3};
 constexpr std::initializer_list<PictureBox Screen::*> kCards = {&Screen::Aiko, &Screen::Win, &Screen::Lose};
+constexpr std::initializer_list<PictureBox Screen::*> kFinisherPictures = {
+    &Screen::Left4, &Screen::Right5, &Screen::End1, &Screen::End2, &Screen::End3, &Screen::End4};
 
 // What holds of any one state, beyond the shared state rules.
 std::string brokenMeaning(const Screen& s)
@@ -131,40 +134,296 @@ std::string brokenMeaning(const Screen& s)
     return "";
 }
 
-// The finisher started by a taunt press reaches the title card on exactly its last tick.
-std::string brokenFinisherLength(const Screen& start)
+// Each kind of event: whether an event is of it, what it must do, and which fields it may change,
+// put back into `rest` (a copy of `after`) so that the rest can be held to what it was.
+struct EventKind {
+    std::string_view name;
+    bool (*applies)(const Screen& before, const PlayerEvent& e);
+    std::string (*broken)(const Screen& before, const PlayerEvent& e, const Screen& after);
+    void (*mayChange)(Screen& rest, const Screen& before, const Screen& after);
+};
+
+// A judged round: a hand chosen while the roulette runs.
+bool isJudgedRound(const Screen& before, const PlayerEvent& e) { return causeOf(before, e).judgedHand != 0; }
+
+// After a round that moved the score, the taunt button shows exactly while the gap is wide.
+std::string brokenTauntAfterRound(const Screen& after)
 {
-    static Driver d;
-    d.screen = start;
-    for (int tick = 1; tick <= kFinisherSteps; ++tick) {
-        if (!d.tick(TimerId::KillTimer))
-            return "the finisher stopped after " + std::to_string(tick - 1) + " ticks";
-        if (d.screen.Title.Visible != (tick == kLastFinisherStep))
-            return "the title card " + std::string(tick == kLastFinisherStep ? "missing" : "shown")
-                + " after finisher tick " + std::to_string(tick);
-    }
-    return finisherRuns(d.screen) ? "the finisher runs on after its last tick" : "";
+    const double gap = wins(after) - losses(after);
+    const bool taunt = gap < -kTauntGap || gap > kTauntGap;
+    if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == kBlinkInterval) != taunt)
+        return "the taunt button does not follow the gap this round left";
+    if (taunt && after.mukaoption.Caption != (gap < 0 ? kBehindCaption : kAheadCaption))
+        return "the taunt caption does not match the gap's sign";
+    return "";
 }
 
-// A new round can be started and judged from `s` in a few events, with no dead end.
+std::string brokenJudgedRound(const Screen& before, const PlayerEvent& e, const Screen& after)
+{
+    const int hand = causeOf(before, e).judgedHand;
+    if (rouletteRuns(after) || after.Ikuze.Visible)
+        return "the roulette runs on after a hand was chosen";
+    if (shown(after, PlayerHands) != bitOf(hand))
+        return "the player's side does not show the chosen hand alone";
+    if (shown(after, OpponentHands) != shown(before, OpponentHands))
+        return "the opponent's hand changed when the player chose";
+    const int opponent = handOfDigit(after);
+    const auto card = opponent == 0 ? nullptr : kCard[opponent - 1][hand - 1];
+    if (cardsShown(after) != cardBit(card))
+        return "the result card is not the judge table's for the hands shown";
+    for (int b = 1; b <= 3; ++b) {
+        if ((after.*HandButtons[b - 1]).BackColor != (b == hand ? LightBlue : vbButtonFace))
+            return "the hand buttons do not mark the chosen hand";
+    }
+    if (after.やるぜ.BackColor != Pink)
+        return "the start button is not pink after a round";
+    if (card == &Screen::Win || card == &Screen::Lose)
+        return brokenTauntAfterRound(after);
+    return "";
+}
+
+void judgedRoundChanges(Screen& rest, const Screen& before, const Screen& after)
+{
+    // Only a round that moved the score may bring up or put away the taunt button; a tie leaves it.
+    if (after.Win.Visible || after.Lose.Visible) {
+        restore(rest, before, {&Screen::mukaoption});
+        restore(rest, before, {&Screen::MukaTimer});
+    }
+    restore(rest, before, {&Screen::Timer1});
+    restoreColours(rest, before);
+    restore(rest, before, kHandPictures);
+    restore(rest, before, kCards);
+    restore(rest, before, {&Screen::Ikuze});
+}
+
+// The start button or its key; it starts the roulette only from rest.
+bool isStartEvent(const Screen&, const PlayerEvent& e) { return isStart(e); }
+
+bool startsFromRest(const Screen& before) { return !finisherRuns(before) && !rouletteRuns(before); }
+
+std::string brokenStart(const Screen& before, const PlayerEvent&, const Screen& after)
+{
+    if (after.Title.Visible || !after.Ore.Visible || !after.Teki.Visible)
+        return "did not hide the title and show both labels";
+    if (!startsFromRest(before))
+        return "";
+    if (after.Timer1.Interval != kRouletteInterval || !after.Ikuze.Visible || cardsShown(after) != 0)
+        return "did not begin the roulette on a clear board";
+    for (auto picture : kFinisherPictures) {
+        if ((after.*picture).Visible)
+            return "left a finisher picture on screen";
+    }
+    for (auto button : HandButtons) {
+        if ((after.*button).BackColor != Pink)
+            return "did not paint the hand buttons pink";
+    }
+    if (after.やるぜ.BackColor != vbButtonFace)
+        return "left the start button pink";
+    return "";
+}
+
+void startChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    restore(rest, before, {&Screen::Title, &Screen::Ore, &Screen::Teki});
+    if (!startsFromRest(before))
+        return;
+    restore(rest, before, {&Screen::Timer1});
+    restoreColours(rest, before);
+    restore(rest, before, kCards);
+    restore(rest, before, kFinisherPictures);
+    restore(rest, before, {&Screen::Ikuze});
+}
+
+// The taunt button or keypad 0 while it shows; refused while the roulette runs.
+bool isTauntPress(const Screen& before, const PlayerEvent& e) { return isTaunt(before, e) && !rouletteRuns(before); }
+
+std::string brokenTauntPress(const Screen&, const PlayerEvent&, const Screen& after)
+{
+    if (after.KillTimer.Interval != kFinisherInterval || after.Form.FinisherStep != 0 || after.MukaTimer.Interval != 0)
+        return "did not start the finisher";
+    for (auto button : kButtons) {
+        if ((after.*button).Visible)
+            return "left a button on screen";
+    }
+    if (cardsShown(after) != 0 || after.Ikuze.Visible || shown(after, OpponentHands) != 0
+        || shown(after, PlayerHands) != 0 || !after.Right4.Visible)
+        return "left a card or a hand on screen";
+    return "";
+}
+
+void tauntPressChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    for (auto button : kButtons)
+        (rest.*button).Visible = (before.*button).Visible;
+    restore(rest, before, {&Screen::KillTimer, &Screen::MukaTimer});
+    restore(rest, before, kHandPictures);
+    restore(rest, before, kCards);
+    restore(rest, before, {&Screen::Ikuze, &Screen::Right4});
+}
+
+bool isOption(const Screen&, const PlayerEvent& e) { return e.kind == PlayerEvent::Option; }
+
+std::string brokenOption(const Screen&, const PlayerEvent& e, const Screen& after)
+{
+    for (std::size_t n = 1; n <= PronounLabels.size(); ++n) {
+        if ((after.*PronounLabels[n - 1]).Visible != (n == static_cast<std::size_t>(e.which)))
+            return "option " + std::to_string(e.which) + " did not show its label alone";
+    }
+    return "";
+}
+
+void optionChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    restore(rest, before, {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi});
+    restore(rest, before, {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4});
+}
+
+bool isRouletteTick(const Screen&, const PlayerEvent& e) { return is(e, tickOf(TimerId::Timer1)); }
+
+std::string brokenRouletteTick(const Screen& before, const PlayerEvent&, const Screen& after)
+{
+    const auto digit = static_cast<std::size_t>(before.Text1.Text.str()[0] - '0');
+    if (after.Text1.Text != kNextDigit.substr(digit, 1))
+        return "the counter did not step to the next digit";
+    const int hand = handOfDigit(after), previous = kPreviousHand[static_cast<std::size_t>(hand)];
+    if (shown(after, OpponentHands) != bitOf(hand))
+        return "the opponent does not show the counter's hand alone";
+    const int player = shown(after, PlayerHands), kept = kEveryHand & ~bitOf(hand) & ~bitOf(previous);
+    if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0
+        || (player & kept) != (shown(before, PlayerHands) & kept))
+        return "the player's side did not move from the previous hand to the counter's";
+    return "";
+}
+
+void rouletteTickChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    rest.Text1.Text = before.Text1.Text;
+    restore(rest, before, kHandPictures);
+}
+
+bool isBlink(const Screen&, const PlayerEvent& e) { return is(e, tickOf(TimerId::MukaTimer)); }
+
+std::string brokenBlink(const Screen& before, const PlayerEvent&, const Screen& after)
+{
+    // brokenMeaning holds the phase to 0 or 1 in every state the search reaches.
+    const auto& [phase, colour] = kBlinkFrom[static_cast<std::size_t>(before.Text1.HelpContextID)];
+    if (after.Text1.HelpContextID != phase || after.mukaoption.BackColor != colour)
+        return "did not swap phase and colour";
+    return "";
+}
+
+void blinkChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    rest.Text1.HelpContextID = before.Text1.HelpContextID;
+    rest.mukaoption.BackColor = before.mukaoption.BackColor;
+}
+
+bool isFinisherTickEvent(const Screen&, const PlayerEvent& e) { return isFinisherTick(e); }
+
+// Each tick moves the step on by one; the last brings back the title card and stops the finisher.
+std::string brokenFinisherTick(const Screen& before, const PlayerEvent&, const Screen& after)
+{
+    const int step = before.Form.FinisherStep + 1;
+    const bool last = step == kLastFinisherStep;
+    if (after.Form.FinisherStep != (last ? 0 : step))
+        return "the finisher step did not advance by one";
+    if (finisherRuns(after) == last)
+        return last ? "the finisher runs on after its last step"
+                    : "the finisher stopped at step " + std::to_string(step);
+    if (after.Title.Visible != last)
+        return "the title card " + std::string(last ? "missing" : "shown") + " after step " + std::to_string(step);
+    return "";
+}
+
+void finisherTickChanges(Screen& rest, const Screen& before, const Screen&)
+{
+    restore(rest, before, {&Screen::KillTimer});
+    restore(rest, before, {&Screen::Form});
+    restoreColours(rest, before);
+    for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
+        (rest.*button).Visible = (before.*button).Visible;
+    restore(rest, before, kHandPictures);
+    restore(rest, before, kFinisherPictures);
+    restore(rest, before, {&Screen::Title, &Screen::Right4});
+}
+
+// Anything else, such as a hand chosen with no roulette running or a key the game ignores, changes nothing.
+bool always(const Screen&, const PlayerEvent&) { return true; }
+std::string nothingBroken(const Screen&, const PlayerEvent&, const Screen&) { return ""; }
+void changesNothing(Screen&, const Screen&, const Screen&) { }
+
+// In order: the first kind an event is of is the one it is held to.
+constexpr std::array<EventKind, 8> kEventKinds{{
+    {"judged round", isJudgedRound, brokenJudgedRound, judgedRoundChanges},
+    {"start", isStartEvent, brokenStart, startChanges},
+    {"taunt press", isTauntPress, brokenTauntPress, tauntPressChanges},
+    {"option", isOption, brokenOption, optionChanges},
+    {"roulette tick", isRouletteTick, brokenRouletteTick, rouletteTickChanges},
+    {"blink", isBlink, brokenBlink, blinkChanges},
+    {"finisher tick", isFinisherTickEvent, brokenFinisherTick, finisherTickChanges},
+    {"any other event", always, nothingBroken, changesNothing},
+}};
+
+const EventKind& kindOf(const Screen& before, const PlayerEvent& e)
+{
+    for (const EventKind& kind : kEventKinds) {
+        if (kind.applies(before, e))
+            return kind;
+    }
+    return kEventKinds.back();
+}
+
+// The kind's own rule, the score rule, then: whatever neither the kind nor the score may change is as it was.
+std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen& after)
+{
+    const EventKind& kind = kindOf(before, e);
+    std::string broken = kind.broken(before, e, after);
+    if (broken.empty())
+        broken = brokenScoreRule(before, e, after);
+    if (broken.empty()) {
+        static Screen rest;
+        rest = after;
+        restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
+        kind.mayChange(rest, before, after);
+        if (!(rest == before))
+            broken = "changed what it must leave alone";
+    }
+    return broken.empty() ? broken : std::string(kind.name) + ": " + broken;
+}
+
+// A new round can be started and judged from `s` in a few events, with no dead end; each event on the
+// way is held to its kind's rules, so a fault met first on the way is named by its kind.
 std::string brokenWayOn(const Screen& s)
 {
     static Driver d;
+    static Screen before;
+    static std::vector<PlayerEvent> played;
     d.screen = s;
-    int events = 0;
+    played.clear();
+    std::string broken;
     auto play = [&](const PlayerEvent& e) {
-        if (!isAvailable(d.screen, e))
+        if (!broken.empty() || !isAvailable(d.screen, e))
             return false;
+        before = d.screen;
         apply(d, e);
-        ++events;
-        return true;
+        played.push_back(e);
+        broken = brokenRule(before, e, d.screen);
+        return broken.empty();
     };
-    while (finisherRuns(d.screen) && events < kFinisherSteps)
-        play(tickOf(TimerId::KillTimer));
+    while (finisherRuns(d.screen) && static_cast<int>(played.size()) < kFinisherSteps) {
+        if (!play(tickOf(TimerId::KillTimer)))
+            break;
+    }
     if (rouletteRuns(d.screen))
         play(clickOn(Button::ぐう));
-    if (!play(clickOn(Button::やるぜ)) || !play(tickOf(TimerId::Timer1)) || !play(clickOn(Button::ちょき)))
-        return "no way to start and judge a new round";
+    if (!play(clickOn(Button::やるぜ)) || !play(tickOf(TimerId::Timer1)) || !play(clickOn(Button::ちょき))) {
+        if (broken.empty())
+            return "no way to start and judge a new round";
+        broken += "\nplaying on to a new round from the end of the path below:";
+        for (const PlayerEvent& e : played)
+            broken += "\n  " + e.name();
+        return broken;
+    }
     if (rouletteRuns(d.screen) || cardsShown(d.screen) == 0)
         return "a round started from here is not judged";
     return "";
@@ -175,135 +434,6 @@ std::string brokenState(const Screen& s)
     if (std::string broken = brokenMeaning(s); !broken.empty())
         return broken;
     return brokenWayOn(s);
-}
-
-std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen& after)
-{
-    if (std::string broken = brokenScoreRule(before, e, after); !broken.empty())
-        return broken;
-    // Whatever an event may change is put back below; the rest must be as it was.
-    static Screen rest;
-    rest = after;
-    restore(rest, before, {&Screen::TextWin, &Screen::TextLose});
-    if (const int hand = causeOf(before, e).judgedHand; hand != 0) {
-        // A judged round.
-        if (rouletteRuns(after) || after.Ikuze.Visible)
-            return "the roulette runs on after a hand was chosen";
-        if (shown(after, PlayerHands) != bitOf(hand))
-            return "the player's side does not show the chosen hand alone";
-        if (shown(after, OpponentHands) != shown(before, OpponentHands))
-            return "the opponent's hand changed when the player chose";
-        const int opponent = handOfDigit(after);
-        const auto card = opponent == 0 ? nullptr : kCard[opponent - 1][hand - 1];
-        if (cardsShown(after) != cardBit(card))
-            return "the result card is not the judge table's for the hands shown";
-        for (int b = 1; b <= 3; ++b) {
-            if ((after.*HandButtons[b - 1]).BackColor != (b == hand ? LightBlue : vbButtonFace))
-                return "the hand buttons do not mark the chosen hand";
-        }
-        if (after.やるぜ.BackColor != Pink)
-            return "the start button is not pink after a round";
-        if (card == &Screen::Win || card == &Screen::Lose) {
-            const double gap = wins(after) - losses(after);
-            const bool taunt = gap < -kTauntGap || gap > kTauntGap;
-            if (after.mukaoption.Visible != taunt || (after.MukaTimer.Interval == kBlinkInterval) != taunt)
-                return "the taunt button does not follow the gap this round left";
-            if (taunt && after.mukaoption.Caption != (gap < 0 ? kBehindCaption : kAheadCaption))
-                return "the taunt caption does not match the gap's sign";
-            restore(rest, before, {&Screen::mukaoption});
-            restore(rest, before, {&Screen::MukaTimer});
-        }
-        restore(rest, before, {&Screen::Timer1});
-        restoreColours(rest, before);
-        restore(rest, before, kHandPictures);
-        restore(rest, before, kCards);
-        restore(rest, before, {&Screen::Ikuze});
-    } else if (isStart(e)) {
-        if (after.Title.Visible || !after.Ore.Visible || !after.Teki.Visible)
-            return "a start did not hide the title and show both labels";
-        restore(rest, before, {&Screen::Title, &Screen::Ore, &Screen::Teki});
-        if (!finisherRuns(before) && !rouletteRuns(before)) {
-            if (after.Timer1.Interval != kRouletteInterval || !after.Ikuze.Visible || cardsShown(after) != 0)
-                return "a start did not begin the roulette on a clear board";
-            if (after.Left4.Visible || after.Right5.Visible || after.End1.Visible || after.End2.Visible
-                || after.End3.Visible || after.End4.Visible)
-                return "a start left a finisher picture on screen";
-            for (auto button : HandButtons) {
-                if ((after.*button).BackColor != Pink)
-                    return "a start did not paint the hand buttons pink";
-            }
-            if (after.やるぜ.BackColor != vbButtonFace)
-                return "a start left the start button pink";
-            restore(rest, before, {&Screen::Timer1});
-            restoreColours(rest, before);
-            restore(rest, before, kCards);
-            restore(rest, before,
-                {&Screen::Ikuze, &Screen::Left4, &Screen::Right5, &Screen::End1, &Screen::End2, &Screen::End3,
-                    &Screen::End4});
-        }
-    } else if (isTaunt(before, e) && !rouletteRuns(before)) {
-        if (after.KillTimer.Interval != kFinisherInterval || after.Form.FinisherStep != 0
-            || after.MukaTimer.Interval != 0)
-            return "the taunt press did not start the finisher";
-        if (after.mukaoption.Visible || after.やるぜ.Visible || after.ぐう.Visible || after.ちょき.Visible
-            || after.ぱあ.Visible)
-            return "the taunt press left a button on screen";
-        if (cardsShown(after) != 0 || after.Ikuze.Visible || shown(after, OpponentHands) != 0
-            || shown(after, PlayerHands) != 0 || !after.Right4.Visible)
-            return "the taunt press left a card or a hand on screen";
-        if (std::string broken = brokenFinisherLength(after); !broken.empty())
-            return broken;
-        for (auto button : kButtons)
-            (rest.*button).Visible = (before.*button).Visible;
-        restore(rest, before, {&Screen::KillTimer, &Screen::MukaTimer});
-        restore(rest, before, kHandPictures);
-        restore(rest, before, kCards);
-        restore(rest, before, {&Screen::Ikuze, &Screen::Right4});
-    } else if (e.kind == PlayerEvent::Option) {
-        for (int n = 1; n <= 4; ++n) {
-            if ((after.*PronounLabels[static_cast<std::size_t>(n - 1)]).Visible != (n == e.which))
-                return "option " + std::to_string(e.which) + " did not show its label alone";
-        }
-        restore(rest, before, {&Screen::Ore, &Screen::Watasi, &Screen::Mi, &Screen::Wasi});
-        restore(rest, before, {&Screen::Option1, &Screen::Option2, &Screen::Option3, &Screen::Option4});
-    } else if (is(e, tickOf(TimerId::Timer1))) {
-        const auto digit = static_cast<std::size_t>(before.Text1.Text.str()[0] - '0');
-        if (after.Text1.Text != kNextDigit.substr(digit, 1))
-            return "the counter did not step to the next digit";
-        const int hand = handOfDigit(after), previous = kPreviousHand[static_cast<std::size_t>(hand)];
-        if (shown(after, OpponentHands) != bitOf(hand))
-            return "the opponent does not show the counter's hand alone";
-        const int player = shown(after, PlayerHands), kept = kEveryHand & ~bitOf(hand) & ~bitOf(previous);
-        if ((player & bitOf(hand)) == 0 || (player & bitOf(previous)) != 0
-            || (player & kept) != (shown(before, PlayerHands) & kept))
-            return "the player's side did not move from the previous hand to the counter's";
-        rest.Text1.Text = before.Text1.Text;
-        restore(rest, before, kHandPictures);
-    } else if (is(e, tickOf(TimerId::MukaTimer))) {
-        // brokenMeaning holds the phase to 0 or 1 in every state the search reaches.
-        const std::int32_t phase = before.Text1.HelpContextID;
-        const auto& [next, colour] = kBlinkFrom[static_cast<std::size_t>(phase)];
-        if (after.Text1.HelpContextID != next || after.mukaoption.BackColor != colour)
-            return "the blink did not swap phase and colour";
-        rest.Text1.HelpContextID = phase;
-        rest.mukaoption.BackColor = before.mukaoption.BackColor;
-    } else if (isFinisherTick(e)) {
-        const int step = before.Form.FinisherStep + 1;
-        if (after.Form.FinisherStep != (step == kLastFinisherStep ? 0 : step))
-            return "the finisher step did not advance by one";
-        restore(rest, before, {&Screen::KillTimer});
-        restore(rest, before, {&Screen::Form});
-        restoreColours(rest, before);
-        for (auto button : {&Screen::やるぜ, &Screen::ぐう, &Screen::ちょき, &Screen::ぱあ})
-            (rest.*button).Visible = (before.*button).Visible;
-        restore(rest, before, kHandPictures);
-        restore(rest, before,
-            {&Screen::Title, &Screen::Left4, &Screen::Right4, &Screen::Right5, &Screen::End1, &Screen::End2,
-                &Screen::End3, &Screen::End4});
-    }
-    if (!(rest == before))
-        return "the event changed what it must leave alone";
-    return "";
 }
 
 int boundFromEnvironment()
@@ -336,10 +466,10 @@ TEST(Exhaustive, EveryReachableStateKeepsEveryRule)
     if (!run.failure.empty())
         FAIL() << run.failure;
 
-    EXPECT_EQ(judged.size(), 30u); // every digit 0 to 9 with every hand
-    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_EQ(judged.size(), 30u);  // every digit 0 to 9 with every hand
+    EXPECT_EQ(captions.size(), 2u); // behind and ahead
     EXPECT_EQ(finisherSteps.size(), static_cast<std::size_t>(kFinisherSteps));
-    EXPECT_EQ(options.size(), 4u);
+    EXPECT_EQ(options.size(), PronounLabels.size());
 }
 
 } // namespace
