@@ -3,12 +3,9 @@
 what does not show cannot be pressed, the fields cannot be written to, and each says it is read-only."""
 import pyatspi
 
-from torvane_harness.words import FINISHER
+from torvane_harness.words import FINISHER, FINISHER_PICTURES, LOSSES, ROULETTE, TAUNT_BUTTON, WINS
 
-# The finisher's pictures, by their names: the first comes 1.5 s after the taunt button is pressed.
-FINISHER_PICTURES = ('じぶんのすごむかお', 'ばくだん', 'ばくはつ', 'あいてのさいご', 'だいしょうり', 'かん',
-                     'じぶんのわらうかお')
-FIELDS = ('かち', 'まけ', 'ルーレット')
+FIELDS = (WINS, LOSSES, ROULETTE)
 # The calls that would write a field's text: all of it, one character in, one out.
 WRITES = (('SetTextContents', 's', ('99',)), ('InsertText', 'isi', (0, '7', 1)), ('DeleteText', 'ii', (0, 1)))
 
@@ -60,7 +57,7 @@ def started(accessibility, game):
 def test_the_hidden_taunt_button_cannot_be_pressed(accessibility, game):
     call, fields = started(accessibility, game)
     find = accessibility.find
-    taunt = find(pyatspi.ROLE_PUSH_BUTTON, 'とどめのボタン')
+    taunt = find(pyatspi.ROLE_PUSH_BUTTON, TAUNT_BUTTON)
     assert not states(taunt).contains(pyatspi.STATE_SHOWING), 'the taunt button is hidden at the title'
     # Its press at the title, as a reader would make it, offered or not: after 2 s the finisher's first
     # picture would show.
@@ -70,7 +67,7 @@ def test_the_hidden_taunt_button_cannot_be_pressed(accessibility, game):
              if states(find(pyatspi.ROLE_IMAGE, name)).contains(pyatspi.STATE_SHOWING)]
     assert not shown, f'the hidden button\'s press ({pressed}) started the finisher: {shown} show'
     assert not [words for words in call.heard if words in FINISHER], f'the finisher was heard: {call.heard}'
-    assert (text(fields['かち']), text(fields['まけ'])) == ('0', '0'), 'the score stays 0 : 0'
+    assert (text(fields[WINS]), text(fields[LOSSES])) == ('0', '0'), 'the score stays 0 : 0'
     assert not actions(taunt), f'the hidden taunt button offers {actions(taunt)}'
     assert game.errors() == ''
 
@@ -90,7 +87,7 @@ def test_no_field_can_be_written_to(accessibility, game):
         assert said.contains(pyatspi.STATE_READ_ONLY), f'{name} does not say it is read-only'
 
     # The hidden counter takes no focus, offered or asked.
-    counter = fields['ルーレット']
+    counter = fields[ROULETTE]
     assert not actions(counter), f'the hidden counter offers {actions(counter)}'
     assert not states(counter).contains(pyatspi.STATE_FOCUSABLE), 'the hidden counter says it takes the focus'
     call(counter, 'Component', 'GrabFocus')

@@ -6,8 +6,9 @@ import time
 import pytest
 
 from torvane_harness.facts import caption
-from torvane_harness.words import (FINISHER, LOSSES, NEXT_START, PLAYER, PRONOUN, ROUND, START, TAUNT_BUTTON,
-                                   TAUNT_KEY, TAUNTS, TITLE, WINS, beating)
+from torvane_harness.player import Player
+from torvane_harness.words import (FINISHER, LOSSES, NEXT_START, PLAYER, PRONOUN, ROULETTE, ROUND, START,
+                                   TAUNT_BUTTON, TAUNT_KEY, TAUNTS, TITLE, WINS, result)
 
 
 class Listener:
@@ -50,19 +51,6 @@ def heard(accessibility):
     return Listener(accessibility)
 
 
-def play_until_the_taunt(keyboard, heard, said):
-    """Winning rounds until the taunt button appears: a hand pressed together with the start, before the first
-    40 ms tick, meets the hand the opponent stopped on last time; where a tick came first, the notice says so."""
-    for _ in range(40):
-        if TAUNT_KEY in said:
-            return said
-        match = ROUND.fullmatch(said)
-        keyboard.keys('.', beating(match.group(1) if match else None))
-        assert heard.next() == START
-        said = heard.next()
-    pytest.fail(f'the taunt button never came: {said}')
-
-
 def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     import pyatspi
     from torvane_harness.accessibility import descendants, showing, words_of
@@ -100,7 +88,13 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
         f'the round is said with both hands, the result and the score: {said}'
     assert accessibility.find(text, WINS) is not None, 'the score fields keep their names'
 
-    said = play_until_the_taunt(keyboard, heard, said)
+    # Rounds until five apart, each notice checked word for word, from the score this first round left.
+    player = Player(keyboard, heard.reader)
+    outcome = result(match.group(1), '2')
+    player.score = [int(outcome == 'かち'), int(outcome == 'まけ')]
+    player.play_until_five_apart()
+    said = heard.notices[-1]
+    assert TAUNT_KEY in said, f'the taunt button came with the round that left five apart: {said}'
     if not heard.announced[-1]:
         assert [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION and words_of(a) == said], \
             'the notice is a notification holding a text named by what it says'
@@ -122,7 +116,7 @@ def test_a_whole_game_is_heard(accessibility, heard, keyboard, game):
     # No flood anywhere: a few events for each thing that happens, none from hidden text.
     busiest = max(b - a for a, b in zip(heard.marks, heard.marks[1:]))
     assert busiest <= 25, f'at most 25 events between two notices, not {busiest}'
-    assert not [e for e in heard.events if e[1].startswith('object:text-changed') and e[3] == 'ルーレット'], \
+    assert not [e for e in heard.events if e[1].startswith('object:text-changed') and e[3] == ROULETTE], \
         'no text events from the hidden roulette counter'
     # One way for all: announcements with Qt 6.8, notifications shown before, never both for one notice.
     assert len(set(heard.announced)) == 1, \

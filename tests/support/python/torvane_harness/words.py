@@ -18,8 +18,12 @@ TAUNT_KEY = 'テンキーの 0でもころすぜ'  # the taunt button's tooltip 
 # The elements' names as a reader finds them.
 TAUNT_BUTTON = 'とどめのボタン'  # the hidden taunt button, before its caption shows
 WINS, LOSSES = 'かち', 'まけ'  # the score fields
+ROULETTE = 'ルーレット'  # the hidden field that counts the roulette's ticks
 TITLE = 'タイトル'  # the title card
 PRONOUN = 'おれ'  # the first of the pronoun options
+# The finisher's pictures, in the order they come into view, the first 1.5 s after the taunt button is pressed.
+FINISHER_PICTURES = ('じぶんのすごむかお', 'ばくだん', 'ばくはつ', 'あいてのさいご', 'だいしょうり', 'かん',
+                     'じぶんのわらうかお')
 
 
 def number(n):
