@@ -9,6 +9,7 @@
 #include "KeyMap.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,6 +42,18 @@ void paintFace(ui::GraphicalButton& button, Colour colour)
         button.setSystemFace();
     else
         button.setFace(QColor(colour.red(), colour.green(), colour.blue()));
+}
+
+// A desktop's launcher hands a Wayland window its launch's activation token in XDG_ACTIVATION_TOKEN. Qt 6.8 spends
+// it as the window shows, and unsets it; Qt 6.4 only when the window asks to be activated, so a token still there
+// is spent by asking. Without one nothing is asked: Qt would ask the desktop for a fresh token in the window's own
+// name, which the desktop grants only to a window that has the keyboard already. On X11 Qt hands the launch's
+// start-up id on by itself, and a request there would bear a time of its own that could outrank the desktop's
+// judgement of the launch.
+void spendLaunchToken(QWidget& window)
+{
+    if (QGuiApplication::platformName().startsWith(u"wayland") && !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN"))
+        window.activateWindow();
 }
 
 } // namespace
@@ -99,6 +112,11 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QKeyEvent*>(event);
         return keyDown(press->key(), press->modifiers(), press->nativeVirtualKey());
     }
+    // The token is spent once the window is on screen: mutter 43 drops an activation for a surface that has
+    // shown nothing yet. Queued, the request follows the first frame, which Qt draws as it handles the expose.
+    if (event->type() == QEvent::Expose && m_window.windowHandle()->isExposed())
+        QMetaObject::invokeMethod(
+            this, [this] { spendLaunchToken(m_window); }, Qt::QueuedConnection);
     // A tick already due could otherwise still run between the close and the end of the event loop.
     if (event->type() == QEvent::Close) {
         for (QTimer* timer : m_timers) {
