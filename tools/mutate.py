@@ -15,9 +15,10 @@ Two modes of one pass:
 Each copies the tree's files (tools/copy-tree.sh) to a scratch folder, builds there once what links a mutated
 file, and times each test run unmutated; then for each mutant rebuilds the programs its runs start and runs
 them. A mutant is killed by the first failing test (or a hang past the timeout), stillborn when it does not
-compile. A dropped statement is described as `(dropped) <the line>`. Which programs link which library comes
-from CMake's file API; which tests run which program from CTest. Mutants listed in mutate-equivalents.txt,
-beside this file, are counted apart and left out of the score. Not part of CI.
+compile. A dropped statement leaves an empty one (`;`) on its line, so that dropping the body of an `if`, an
+`else` or a loop without braces still compiles; it is described as `(dropped) <the line>`. Which programs link
+which library comes from CMake's file API; which tests run which program from CTest. Mutants listed in
+mutate-equivalents.txt, beside this file, are counted apart and left out of the score. Not part of CI.
 
     python3 tools/mutate.py --list               # print the mutants, build nothing
     python3 tools/mutate.py --only 12 40         # numbers as --list gives them
@@ -109,7 +110,7 @@ class Mutant:
     old: str
 
     def dropped(self):
-        return self.op == "drop" and not self.new.strip()
+        return self.op == "drop" and self.new.strip() == ";"
 
     def change(self):
         """The mutated line, or for a dropped statement the line it was: what names a mutant across edits."""
@@ -148,10 +149,11 @@ def mutants_of(path, lines):
         def put(start, end, new, op):
             out.append(Mutant(path, i, op, code[:start] + new + code[end:] + rest, line))
 
-        # Drop a statement: a whole line, or one statement inside a one-line lambda.
+        # Drop a statement: a whole line, left as an empty statement, which a body without braces needs; or one
+        # statement inside a one-line lambda.
         stripped = code.strip()
         if stripped.endswith(";") and not DECLARATION.match(code) and path.endswith(".cpp"):
-            out.append(Mutant(path, i, "drop", re.sub(r"\S.*", "", line, count=1) + "\n", line))
+            out.append(Mutant(path, i, "drop", re.sub(r"\S.*", ";", line.rstrip("\n"), count=1) + "\n", line))
         for m in re.finditer(r"(?<=\{ )[^{};]+;(?= )|(?<=; )[^{};]+;(?= \})", code):
             if "{" in code and stripped.startswith("[]"):
                 put(m.start(), m.end(), "", "drop")
