@@ -391,9 +391,9 @@ std::string brokenRule(const Screen& before, const PlayerEvent& e, const Screen&
     return broken.empty() ? broken : std::string(kind.name) + ": " + broken;
 }
 
-// A new round can be started and judged from `s` in a few events, with no dead end; each event on the
-// way is held to its kind's rules, so a fault met first on the way is named by its kind.
-std::string brokenWayOn(const Screen& s)
+// Plays on from `s` to a new round, judged, in a few events; empty when that works. With `judging`,
+// each event on the way is held to its kind's rules too, and the first broken is returned.
+std::string brokenPlayOn(const Screen& s, bool judging)
 {
     static Driver d;
     static Screen before;
@@ -404,10 +404,12 @@ std::string brokenWayOn(const Screen& s)
     auto play = [&](const PlayerEvent& e) {
         if (!broken.empty() || !isAvailable(d.screen, e))
             return false;
-        before = d.screen;
+        if (judging)
+            before = d.screen;
         apply(d, e);
         played.push_back(e);
-        broken = brokenRule(before, e, d.screen);
+        if (judging)
+            broken = brokenRule(before, e, d.screen);
         return broken.empty();
     };
     while (finisherRuns(d.screen) && static_cast<int>(played.size()) < kFinisherSteps) {
@@ -427,6 +429,16 @@ std::string brokenWayOn(const Screen& s)
     if (rouletteRuns(d.screen) || cardsShown(d.screen) == 0)
         return "a round started from here is not judged";
     return "";
+}
+
+// A new round can be started and judged from `s` in a few events, with no dead end. Where not, the
+// way is played again under each kind of event's rules, so that a fault met on it first is named by
+// its kind; a way that works is left to the search, which checks every event from every state.
+std::string brokenWayOn(const Screen& s)
+{
+    if (std::string broken = brokenPlayOn(s, false); broken.empty())
+        return broken;
+    return brokenPlayOn(s, true);
 }
 
 std::string brokenState(const Screen& s)
