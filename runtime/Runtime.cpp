@@ -76,6 +76,7 @@ Runtime::Runtime(ui::GameWindow& window)
     // Key preview: the native window gets each key press once, before any widget does.
     m_window.winId(); // makes the native window now, so the filter is in place before any key
     m_window.windowHandle()->installEventFilter(this);
+    m_window.installEventFilter(this); // its paints, for the launch's token
 }
 
 void Runtime::show()
@@ -108,15 +109,18 @@ void Runtime::tick(form::Element timer)
 
 bool Runtime::eventFilter(QObject* watched, QEvent* event)
 {
+    // The token is spent once the window has drawn itself: mutter 43 drops an activation for a surface that has
+    // shown nothing yet. Queued, the request follows the frame the paint ends with.
+    if (watched == &m_window) {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(
+                this, [this] { spendLaunchToken(m_window); }, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         return keyDown(press->key(), press->modifiers(), press->nativeVirtualKey());
     }
-    // The token is spent once the window is on screen: mutter 43 drops an activation for a surface that has
-    // shown nothing yet. Queued, the request follows the first frame, which Qt draws as it handles the expose.
-    if (event->type() == QEvent::Expose && m_window.windowHandle()->isExposed())
-        QMetaObject::invokeMethod(
-            this, [this] { spendLaunchToken(m_window); }, Qt::QueuedConnection);
     // A tick already due could otherwise still run between the close and the end of the event loop.
     if (event->type() == QEvent::Close) {
         for (QTimer* timer : m_timers) {
