@@ -9,6 +9,9 @@ screenshot for the artefacts. What differs between them lives here, so that a te
   numlock_set(on)           returns once the desktop itself has NumLock as the keyboard just set it
   keys_kept_from_readers()  why no screen reader can hear the keyboard here, or None
   shot(path)                a screenshot, where the display can take one
+A desktop that guards the keyboard from new windows does so where asked (`guard_focus`): GNOME's and KWin's
+strictest policies, under which only a launch's start-up token gives a new window the keyboard; its launcher
+presents itself as `launcher_id` says (None: as itself).
 """
 import glob
 import json
@@ -33,6 +36,7 @@ from .waiting import need, wait_for
 class Display:
     """What a display does unless it says otherwise."""
     keyboard = None  # the session's keyboard, once there is one
+    launcher_id = None  # the program name a launcher of the session takes, where the desktop's policy asks one
     input_method_option = None  # where it starts an input method of its own: its option naming the command
 
     def focus(self):
@@ -59,8 +63,9 @@ class X11(Display):
             pytest.fail(f'{error} (see xvfb.log)', pytrace=False)
         session.env['DISPLAY'] = os.environ['DISPLAY'] = display
 
-    def window(self):
-        """xwininfo's report of the game's window once it can be seen (it exists a moment before it is mapped)."""
+    def window(self, active=True):
+        """xwininfo's report of the game's window once it can be seen (it exists a moment before it is mapped);
+        active or not: no window manager here makes any window active."""
         found = self.session.run(['xwininfo', '-name', caption()])
         return found.stdout if found.returncode == 0 and 'Map State: IsViewable' in found.stdout else None
 
@@ -115,8 +120,8 @@ class Sway(Display):
                 return os.path.join(self.session.runtime, name)
         return None
 
-    def window(self):
-        """sway's node of the game's window once it shows."""
+    def window(self, active=True):
+        """sway's node of the game's window once it shows (sway gives every new window the keyboard)."""
         tree = self.session.run(['swaymsg', '-t', 'get_tree', '--raw'])
         if tree.returncode != 0:
             return None
@@ -145,11 +150,16 @@ class Gnome(Display):
     Xwayland too where asked (Orca needs an X display even on Wayland, as a GNOME session has)."""
     kind = 'gnome'
     qt_platform = 'wayland'
+    # mutter's strict policy holds back a new window only while a terminal has the keyboard, as when a program is
+    # started from one; it knows a terminal by its class, which for a Wayland window is its app id.
+    launcher_id = 'XTerm'
 
-    def __init__(self, session, x11=False):
+    def __init__(self, session, x11=False, guard_focus=False):
         self.session = session
         mutter = need('mutter', 'mutter')
         session.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland')
+        if guard_focus:
+            session.gsettings('org.gnome.desktop.wm.preferences', 'focus-new-windows', 'strict')
         # NumLock starts off: mutter takes its state from these settings as the session starts.
         for key, value in (('remember-numlock-state', 'true'), ('numlock-state', 'false')):
             session.gsettings('org.gnome.desktop.peripherals.keyboard', key, value)
@@ -182,15 +192,16 @@ class Gnome(Display):
             return 'this mutter offers screen readers no keyboard monitor: GNOME 48 (Debian 13) has one'
         return None
 
-    def window(self):
-        """The game's frame on the accessibility bus, once it is active (the bus is always up on GNOME)."""
+    def window(self, active=True):
+        """The game's frame on the accessibility bus, once it shows and, unless told, is active (the bus is always
+        up on GNOME)."""
         import pyatspi
         desktop = pyatspi.Registry.getDesktop(0)
         for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
             if app is not None and app.name == 'Torvane' and app.childCount:
                 frame = app.getChildAtIndex(0)
                 frame.clearCache()
-                if frame.name == caption() and frame.getState().contains(pyatspi.STATE_ACTIVE):
+                if frame.name == caption() and (not active or frame.getState().contains(pyatspi.STATE_ACTIVE)):
                     return frame
         return None
 
@@ -244,7 +255,7 @@ class KWin(Display):
         callDBus(%s, '/', 'org.torvane.Windows', 'found', JSON.stringify(found));
     """
 
-    def __init__(self, session, scale=1, arguments=(), env=None, x11=False):
+    def __init__(self, session, scale=1, arguments=(), env=None, x11=False, guard_focus=False):
         self.session = session
         program = self._program(need('kwin_wayland', 'kwin-wayland'))
         need('Xvfb', 'xvfb')
@@ -264,6 +275,14 @@ class KWin(Display):
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, 'kcminputrc'), 'w') as file:
             file.write('[Keyboard]\nNumLock=1\n')
+        if guard_focus:
+            # KWin 5 activates every new Wayland window, whatever its focus stealing prevention; KWin 6 weighs the
+            # launch's token against it, and at the high level gives a new window without one no keyboard.
+            version = subprocess.run([program, '--version'], capture_output=True, text=True, env=session.env)
+            if int(re.search(r'(\d+)\.', version.stdout).group(1)) < 6:
+                pytest.skip(f'{version.stdout.strip()} activates every new Wayland window: KWin 6 guards them')
+            with open(os.path.join(config, 'kwinrc'), 'w') as file:
+                file.write('[Windows]\nFocusStealingPreventionLevel=3\n')
         # KWin 6 takes each output's scale from the settings System Settings writes, and makes up its own for
         # an output it has none for (1 for a screen of unknown size), whatever --scale said; KWin 5 keeps
         # --scale. The windowed output is the one X11 window, its mode the X screen.
@@ -351,11 +370,11 @@ class KWin(Display):
         finally:
             scripting.unloadScript(name, signature='s')
 
-    def window(self):
-        """KWin's report of the game's window once it shows and is active."""
+    def window(self, active=True):
+        """KWin's report of the game's window once it shows and, unless told, is active."""
         wanted = ' '.join(caption().split())
-        return next((window for window in self.windows() if window['caption'] == wanted and window['active']
-                     and not window['minimized']), None)
+        return next((window for window in self.windows() if window['caption'] == wanted
+                     and (window['active'] or not active) and not window['minimized']), None)
 
     @staticmethod
     def size(window):

@@ -22,25 +22,32 @@ class Game:
         self.session, self.display, self.bus = session, display, bus
         self.process = None
         self.window = None  # what the display says of the window once it shows
+        self.token = None  # the start-up token a launcher handed the game
         self._log = None
 
-    def start(self, command=None, env=None, seconds=60):
+    def start(self, command=None, env=None, seconds=60, launcher=None):
         """The game (or the command that starts it, as a menu entry's) on the session's display; returns once
-        its window shows, it is on the accessibility bus (where there is one) and its window has the keyboard."""
+        its window shows, it is on the accessibility bus (where there is one) and its window has the keyboard.
+        Started by a launcher (harness.launcher), it is left to come up as the desktop lets it: its window is
+        awaited whether it is active or not, and not given the keyboard."""
         self._log = self.session.log('game.log')
-        platform = {'QT_QPA_PLATFORM': self.display.qt_platform}
-        self.process = self.session.spawn(command or [os.environ['TORVANE_GAME']], stdout=self._log,
-                                          stderr=self._log, env=dict(platform, **(env or {})))
+        if launcher is not None:
+            self.token = launcher.launch(self._log.name)
+        else:
+            platform = {'QT_QPA_PLATFORM': self.display.qt_platform}
+            self.process = self.session.spawn(command or [os.environ['TORVANE_GAME']], stdout=self._log,
+                                              stderr=self._log, env=dict(platform, **(env or {})))
 
         def shown():
-            assert self.process.poll() is None or command, \
+            assert self.process is None or self.process.poll() is None or command, \
                 f'the game exited with {self.process.returncode} before its window showed: {self.output()}'
-            self.window = self.display.window()
+            self.window = self.display.window(active=launcher is None)
             return self.window is not None
         wait_for(shown, seconds, 'the game\'s window to show')
         if self.bus is not None:
             wait_for(lambda: self.bus.application() is not None, 30, 'the game on the accessibility bus')
-        self.display.focus()
+        if launcher is None:
+            self.display.focus()
         return self
 
     def size(self):
@@ -58,5 +65,8 @@ class Game:
         return quiet_stderr(self.output())
 
     def stop(self):
+        """Ends the game the harness started (one a launcher started ends with the session)."""
+        if self.process is None:
+            return
         self.process.terminate()
         self.process.wait(10)

@@ -21,6 +21,11 @@ from .orca import Orca
 from .session import Session
 
 
+def pytest_configure(config):
+    config.addinivalue_line('markers', 'guard_focus: the desktop keeps the keyboard from a new window without a '
+                            'launch\'s token, where it has such a policy')
+
+
 def _declared(name):
     return [word for word in os.environ.get(name, '').replace(';', ' ').split() if word]
 
@@ -98,19 +103,20 @@ def accessibility(session):
 def desktop(request, session):
     """The display the case runs on, started; GNOME's with the accessibility bus up before it, as its session
     has; GNOME and KWin with Xwayland where Orca runs; KWin with the case's input method where the desktop starts
-    it."""
+    it; GNOME and KWin guarding the keyboard from new windows where the case is marked guard_focus."""
     kind = request.param
     method = INPUT_METHODS.get(request.node.callspec.params.get('input_method'))
+    guard = {'guard_focus': True} if request.node.get_closest_marker('guard_focus') else {}
     if kind == 'gnome':
         request.getfixturevalue('accessibility')
-        display = DESKTOPS[kind](session, x11=_reader() == 'orca')
-    elif kind == 'kwin' and _reader() == 'orca':
-        display = DESKTOPS[kind](session, x11=True)
+        display = DESKTOPS[kind](session, x11=_reader() == 'orca', **guard)
+    elif kind == 'kwin' and (guard or _reader() == 'orca'):
+        display = DESKTOPS[kind](session, x11=_reader() == 'orca', **guard)
     elif method is not None and method.started_by_desktop:
         command = shlex.join(method.desktop_command(session))
         display = DESKTOPS[kind](session, arguments=[DESKTOPS[kind].input_method_option, command])
     else:
-        display = DESKTOPS[kind](session)
+        display = DESKTOPS[kind](session, **guard)
     session.display = display
     return display
 
