@@ -66,6 +66,9 @@ protected:
     }
 
     QString text(E field) const { return m_window.textField(field)->text(); }
+
+    // The runtime's own timer, to hand its event.
+    QTimer* timerOf(E timer) { return const_cast<QTimer*>(m_runtime.timer(timer)); }
 };
 
 std::set<QString> names(std::initializer_list<QString> list) { return std::set<QString>(list); }
@@ -247,6 +250,20 @@ TEST_F(RuntimeTest, TicksOfAStoppedTimerNeverReachTheGame)
     EXPECT_EQ(m_runtime.screen().Form.FinisherStep, 0);
     EXPECT_EQ(m_runtime.screen().Text1.HelpContextID, 0);
     EXPECT_EQ(counter(), "0");
+}
+
+// Closing the window stops every timer, so that a tick already due, its event on its way, is dropped
+// rather than playing on between the close and the end of the event loop.
+TEST_F(RuntimeTest, ATickDueWhenTheWindowClosesNeverReachesTheGame)
+{
+    m_runtime.click(E::やるぜ);
+    tickTo('1');
+    QTimer* roulette = timerOf(E::Timer1);
+    QCoreApplication::postEvent(roulette, new QTimerEvent(roulette->timerId())); // the due tick, not yet delivered
+    ASSERT_TRUE(m_window.close());
+    QCoreApplication::sendPostedEvents(roulette, QEvent::Timer);
+    EXPECT_EQ(counter(), "1");
+    EXPECT_FALSE(roulette->isActive());
 }
 
 // The one test on the clock: the roulette runs on a real 40 ms timer and stops dead.
