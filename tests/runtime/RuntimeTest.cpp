@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProperty>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -67,8 +68,19 @@ protected:
 
     QString text(E field) const { return m_window.textField(field)->text(); }
 
-    // The runtime's own timer, to hand its event.
+    // The runtime's own timer, to watch or to hand its event.
     QTimer* timerOf(E timer) { return const_cast<QTimer*>(m_runtime.timer(timer)); }
+
+    // How many times `act` stops or starts `timer`. Qt reuses a stopped timer's id for the next one started,
+    // so a restart shows only in its active flag, which changes at each stop and each start.
+    template <class Act>
+    int stopsAndStarts(E timer, Act act)
+    {
+        int changes = 0;
+        const QPropertyNotifier watch = timerOf(timer)->bindableActive().addNotifier([&changes] { ++changes; });
+        act();
+        return changes;
+    }
 };
 
 std::set<QString> names(std::initializer_list<QString> list) { return std::set<QString>(list); }
@@ -250,6 +262,32 @@ TEST_F(RuntimeTest, TicksOfAStoppedTimerNeverReachTheGame)
     EXPECT_EQ(m_runtime.screen().Form.FinisherStep, 0);
     EXPECT_EQ(m_runtime.screen().Text1.HelpContextID, 0);
     EXPECT_EQ(counter(), "0");
+}
+
+// A timer started again starts its interval again: a key or a click that left the game's timers as they
+// were, yet restarted them, would put the next tick off, and keys pressed faster than the ticks would hold
+// the roulette or the blink still.
+TEST_F(RuntimeTest, KeysAndClicksLeaveARunningTimerOnItsSchedule)
+{
+    const auto pressAndClick = [this](E option) {
+        press(Qt::Key_A, Qt::NoModifier); // not a game key, yet brought in line all the same
+        m_runtime.click(option);
+    };
+    m_runtime.click(E::やるぜ);
+    tickTo('1');
+    EXPECT_EQ(stopsAndStarts(E::Timer1, [&] { pressAndClick(E::Option2); }), 0);
+    EXPECT_TRUE(m_runtime.timer(E::Timer1)->isActive());
+
+    // Scissors against rock, five times in all: the blink.
+    m_runtime.click(E::ちょき);
+    for (int round = 0; round < 4; ++round) {
+        m_runtime.click(E::やるぜ);
+        tickTo('1');
+        m_runtime.click(E::ちょき);
+    }
+    ASSERT_TRUE(m_runtime.timer(E::MukaTimer)->isActive());
+    EXPECT_EQ(stopsAndStarts(E::MukaTimer, [&] { pressAndClick(E::Option3); }), 0);
+    EXPECT_TRUE(m_runtime.timer(E::MukaTimer)->isActive());
 }
 
 // Closing the window stops every timer, so that a tick already due, its event on its way, is dropped
