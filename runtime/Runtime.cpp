@@ -52,8 +52,12 @@ void paintFace(ui::GraphicalButton& button, Colour colour)
 // judgement of the launch.
 void spendLaunchToken(QWidget& window)
 {
-    if (QGuiApplication::platformName().startsWith(u"wayland") && !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN"))
+    if (QGuiApplication::platformName().startsWith(u"wayland")
+        && !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")) {
         window.activateWindow();
+        // A token is good for one activation: spent, it is gone.
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
 }
 
 } // namespace
@@ -109,12 +113,15 @@ void Runtime::tick(form::Element timer)
 
 bool Runtime::eventFilter(QObject* watched, QEvent* event)
 {
-    // The token is spent once the window has drawn itself: mutter 43 drops an activation for a surface that has
-    // shown nothing yet. Queued, the request follows the frame the paint ends with.
+    // The token is spent once, when the window has drawn itself: mutter 43 drops an activation for a surface that
+    // has shown nothing yet. Queued, the request follows the frame the first paint ends with; later paints (the
+    // roulette's, 25 a second) are none of this filter's business.
     if (watched == &m_window) {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
             QMetaObject::invokeMethod(
                 this, [this] { spendLaunchToken(m_window); }, Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
