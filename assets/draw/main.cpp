@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Torvane drawing program — draws the 23 pictures into GIF files, and the application icon into PNG files.
+// Torvane drawing program — draws the 23 pictures into GIF files: torvane_draw <outdir> [--preview <dir>].
 #include "Catalogue.h"
 #include "GifFile.h"
-#include "Icon.h"
 #include "Preview.h"
 
 #include <exception>
@@ -16,30 +15,21 @@ int main(int argc, char** argv)
     using namespace torvane::draw;
     std::string outDirectory;
     std::string previewDirectory;
-    std::string iconDirectory;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--preview" && i + 1 < argc)
             previewDirectory = argv[++i];
-        else if (argument == "--icons" && i + 1 < argc)
-            iconDirectory = argv[++i];
         else if (outDirectory.empty() && argument.rfind("--", 0) != 0)
             outDirectory = argument;
         else
             understood = false;
     }
-    if (!understood || (outDirectory.empty() && iconDirectory.empty())) {
-        std::cerr << "usage: torvane_draw [<outdir> [--preview <dir>]] [--icons <dir>]\n";
+    if (!understood || outDirectory.empty()) {
+        std::cerr << "usage: torvane_draw <outdir> [--preview <dir>]\n";
         return 2;
     }
     try {
-        if (!iconDirectory.empty()) {
-            std::filesystem::create_directories(iconDirectory);
-            writeIcons(iconDirectory);
-        }
-        if (outDirectory.empty())
-            return 0;
         std::filesystem::create_directories(outDirectory);
         std::vector<DrawnPicture> drawn;
         for (const CatalogueEntry& entry : catalogue()) {
