@@ -157,7 +157,11 @@ def check_listing(failures, heard, source):
         failures.check(got['count'] == 1, f'{language}: {got["count"]} components of the id')
         failures.check(got['name'] == name, f'{language}: name {got["name"]!r}, not {name!r}')
         failures.check(got['summary'] == summary, f'{language}: summary {got["summary"]!r}, not {summary!r}')
-        paragraphs = [' '.join(p.split()) for p in re.findall(r'<p>(.*?)</p>', got['description'], re.S)]
+        raw = re.findall(r'<p>(.*?)</p>', got['description'], re.S)
+        # GNOME Software 43 shows a paragraph's line breaks and indents as they are, gaps in the middle of a line.
+        failures.check(not [p for p in raw if re.search(r'\n|  |^ | $', p)],
+                       f'{language}: a paragraph holds a line break or a run of spaces: {raw}')
+        paragraphs = [' '.join(p.split()) for p in raw]
         failures.check(len(paragraphs) == 3, f'{language}: {len(paragraphs)} paragraphs, not 3')
         failures.check(paragraphs[:1] and paragraphs[0].startswith(opening),
                        f'{language}: the description opens {paragraphs[:1]}, not with {opening!r}')
