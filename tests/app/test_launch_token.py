@@ -3,7 +3,9 @@
 brings a token (GNOME's mutter and KWin at their strictest), by a launcher that holds the keyboard and starts the
 entry on Return: with the token it asked its desktop for, the game comes up with the keyboard and the keypad plays
 a round at once; started plainly, the keys stay with the launcher. The second case is what shows the first can
-fail: the desktop's policy is what it meets."""
+fail: the desktop's policy is what it meets. Each key goes only once the desktop has settled where the keyboard
+is: a key pressed while the game's request is on its way would go to the launcher and, on mutter, outdate the
+token (it holds only while the key press it was asked with is the latest)."""
 import pytest
 
 from torvane_harness import menu_entry
@@ -25,6 +27,8 @@ def test_a_launch_with_its_token_comes_up_with_the_keyboard(accessibility, keybo
     notices = accessibility.notices()
     game.start(launcher=launcher)
     assert game.token, 'the launcher made no token for the entry'
+    launcher.wait_for_focus_lost()
+    game.wait_for_keyboard()
     keyboard.keys('.')
     notices.expect(START)
     keyboard.keys('2')
@@ -36,11 +40,13 @@ def test_a_launch_with_its_token_comes_up_with_the_keyboard(accessibility, keybo
 
 @pytest.mark.guard_focus
 @pytest.mark.parametrize('launcher', [False], ids=['without_a_token'], indirect=True)
-def test_a_plain_launch_leaves_the_keyboard_with_the_launcher(accessibility, keyboard, launcher, game):
+def test_a_plain_launch_leaves_the_keyboard_with_the_launcher(accessibility, desktop, keyboard, launcher, game):
     notices = accessibility.notices()
     game.start(launcher=launcher)
     assert game.token is None
+    assert not desktop.focused_on_map(), 'the desktop gave a window launched without a token the keyboard'
     keyboard.keys('.')
     launcher.wait_for_key(KEYPAD['.'])
+    assert launcher.focused, 'the launcher lost the keyboard'
     notices.step()
     assert START not in notices.said(), 'the game had the keyboard without a token'

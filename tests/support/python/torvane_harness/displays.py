@@ -8,6 +8,8 @@ screenshot for the artefacts. What differs between them lives here, so that a te
   size(window)              the window's client area, as the desktop reports it
   numlock_set(on)           returns once the desktop itself has NumLock as the keyboard just set it
   keys_kept_from_readers()  why no screen reader can hear the keyboard here, or None
+  focused_on_map()          where the desktop guards new windows: once it has put the game's window on screen,
+                            whether it gave it the keyboard then
   shot(path)                a screenshot, where the display can take one
 A desktop that guards the keyboard from new windows does so where asked (`guard_focus`): GNOME's and KWin's
 strictest policies, under which only a launch's start-up token gives a new window the keyboard; its launcher
@@ -158,8 +160,12 @@ class Gnome(Display):
         self.session = session
         mutter = need('mutter', 'mutter')
         session.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland')
+        # Where it guards new windows, mutter says in its log what it decides as each one maps (its window-state
+        # topic): nothing else of a bare mutter tells whether a window was mapped and kept from the keyboard.
+        debug = {}
         if guard_focus:
             session.gsettings('org.gnome.desktop.wm.preferences', 'focus-new-windows', 'strict')
+            debug = {'MUTTER_DEBUG': 'window-state'}
         # NumLock starts off: mutter takes its state from these settings as the session starts.
         for key, value in (('remember-numlock-state', 'true'), ('numlock-state', 'false')):
             session.gsettings('org.gnome.desktop.peripherals.keyboard', key, value)
@@ -169,7 +175,7 @@ class Gnome(Display):
         session.spawn([mutter, '--headless', '--wayland', '--virtual-monitor', '1024x768',
                        *([] if x11 else ['--no-x11']),
                        '--', 'sh', '-c', f'echo "$WAYLAND_DISPLAY $DISPLAY" >{where}.part && mv {where}.part {where}'
-                       ' && while kill -0 $PPID; do sleep 1; done'], log='mutter')
+                       ' && while kill -0 $PPID; do sleep 1; done'], log='mutter', env=debug)
         wait_for(lambda: os.path.exists(where), 60, 'mutter to start (see mutter.log)')
         with open(where) as file:
             names = file.read().split()
@@ -220,6 +226,19 @@ class Gnome(Display):
             if moved:
                 return
         pytest.fail('Tab never moved the focus: the window has no keyboard', pytrace=False)
+
+    def focused_on_map(self, seconds=60):
+        """Whether mutter gave the game's window the keyboard as it mapped it, as its log says: the second
+        window it maps, the launcher's being the first."""
+        decided = {}
+
+        def mapped():
+            with open(os.path.join(self.session.artefacts, 'mutter.log'), errors='replace') as log:
+                for window, does in re.findall(r'Window (.+?) (does|does not) focus on map', log.read()):
+                    decided.setdefault(window, does == 'does')
+            return len(decided) > 1
+        wait_for(mapped, seconds, 'mutter to map the game\'s window (see mutter.log)', AccessibilityBus.pump)
+        return list(decided.values())[1]
 
     def numlock_set(self, on):
         """mutter takes NumLock from the keyboard in its own time, and says so in its settings."""
@@ -381,6 +400,13 @@ class KWin(Display):
         """The window's client area, KWin's own account; a native Wayland window's, not Xwayland's."""
         assert window['kind'] == 'KWin::XdgToplevelWindow', window
         return window['width'], window['height']
+
+    def focused_on_map(self, seconds=60):
+        """Whether KWin gave the game's window the keyboard as it put it on screen: a window is in KWin's list
+        from then on."""
+        found = []
+        wait_for(lambda: found.append(self.window(active=False)) or found[-1], seconds, 'KWin to show the game')
+        return found[-1]['active']
 
     def numlock_set(self, on):
         pass  # the keyboard answers once KWin's key-state protocol says NumLock is as sent

@@ -50,6 +50,11 @@ class Game:
             self.display.focus()
         return self
 
+    def wait_for_keyboard(self, seconds=30):
+        """Returns once the desktop has made the game's window active, the keyboard's."""
+        wait_for(lambda: self.display.window(active=True) is not None, seconds,
+                 'the game\'s window to have the keyboard')
+
     def size(self):
         """The window's client area as its display reports it."""
         return self.display.size(self.window)

@@ -10,6 +10,7 @@ The program (`python3 -m torvane_harness.launcher ENTRY token|plain [NAME]`, NAM
 takes) reads `arm <log file>` lines and says on standard output what happens:
   armed             it will start the entry on the next Return
   focused           its window has the keyboard
+  unfocused         its window has lost the keyboard
   key <code>        a key came to it (evdev code)
   launched <token>  it started the entry, armed before Return (- for no token)
 """
@@ -37,6 +38,7 @@ class Launcher:
             pytest.skip('GTK 3 is missing for Python: install python3-gi and gir1.2-gtk-3.0')
         self.display = display
         self.keys = []
+        self.focused = False  # as the launcher last said
         backend = 'wayland' if display.qt_platform == 'wayland' else 'x11'
         self.process = session.spawn(
             ['/usr/bin/python3', '-m', 'torvane_harness.launcher', entry, 'token' if token else 'plain',
@@ -53,6 +55,8 @@ class Launcher:
             pytest.fail(f'the launcher exited with {self.process.wait()} (see launcher.log)', pytrace=False)
         if line[0] == 'key':
             self.keys.append(int(line[1]))
+        elif line[0] in ('focused', 'unfocused'):
+            self.focused = line[0] == 'focused'
         return line
 
     def take_keyboard(self):
@@ -61,9 +65,9 @@ class Launcher:
         for _ in range(40):
             line = self._said(0.5)
             while line is not None:
-                if line[0] == 'focused':
-                    return
                 line = self._said(0)
+            if self.focused:
+                return
             self.display.keyboard.code(TAB)
         pytest.fail('the launcher never had the keyboard (see launcher.log)', pytrace=False)
 
@@ -72,6 +76,7 @@ class Launcher:
         token it handed on, or None."""
         print('arm', log, file=self.process.stdin, flush=True)
         self._wait_for('armed', 'the launcher to be armed')
+        assert self.focused, 'the launcher lost the keyboard before Return'
         self.display.keyboard.code(RETURN)
         line = self._wait_for('launched', 'the launcher to start the entry')
         return None if line[1] == '-' else line[1]
@@ -85,6 +90,13 @@ class Launcher:
                 pytest.fail(f'timed out after {seconds} s waiting for {what} (see launcher.log)', pytrace=False)
             if line[0] == word:
                 return line
+
+    def wait_for_focus_lost(self, seconds=30):
+        """Returns once the launcher's window has lost the keyboard: the desktop has moved it elsewhere."""
+        end = time.monotonic() + seconds
+        while self.focused:
+            if self._said(max(0, end - time.monotonic())) is None:
+                pytest.fail(f'the launcher kept the keyboard for {seconds} s', pytrace=False)
 
     def wait_for_key(self, code, seconds=10):
         """Returns once the key has come to the launcher."""
@@ -143,6 +155,7 @@ def main(entry, mode, name=None):
     window.set_default_size(320, 240)
     window.connect('destroy', Gtk.main_quit)
     window.connect('focus-in-event', lambda *_: say('focused'))
+    window.connect('focus-out-event', lambda *_: say('unfocused'))
     window.connect('key-press-event', pressed)
     window.show_all()
     Gtk.main()
