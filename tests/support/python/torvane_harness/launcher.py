@@ -15,6 +15,7 @@ takes) reads `arm <log file>` lines and says on standard output what happens:
   launched <token>  it started the entry, armed before Return (- for no token)
 """
 import glob
+import os
 import select
 import subprocess
 import sys
@@ -39,6 +40,7 @@ class Launcher:
         self.display = display
         self.keys = []
         self.focused = False  # as the launcher last said
+        self._unread = b''  # what it wrote that is not yet a whole line
         backend = 'wayland' if display.qt_platform == 'wayland' else 'x11'
         self.process = session.spawn(
             ['/usr/bin/python3', '-m', 'torvane_harness.launcher', entry, 'token' if token else 'plain',
@@ -47,12 +49,18 @@ class Launcher:
             env={'GDK_BACKEND': backend, 'QT_QPA_PLATFORM': display.qt_platform})
 
     def _said(self, seconds):
-        """The launcher's next line, or None when it says nothing for that long."""
-        if not select.select([self.process.stdout], [], [], seconds)[0]:
-            return None
-        line = self.process.stdout.readline().split()
-        if not line:
-            pytest.fail(f'the launcher exited with {self.process.wait()} (see launcher.log)', pytrace=False)
+        """The launcher's next line, or None when it says nothing for that long. Read from the pipe itself: a
+        buffered reader would keep a second line that came with the first where select cannot see it."""
+        end = time.monotonic() + seconds
+        while b'\n' not in self._unread:
+            if not select.select([self.process.stdout], [], [], max(0, end - time.monotonic()))[0]:
+                return None
+            more = os.read(self.process.stdout.fileno(), 4096)
+            if not more:
+                pytest.fail(f'the launcher exited with {self.process.wait()} (see launcher.log)', pytrace=False)
+            self._unread += more
+        line, self._unread = self._unread.split(b'\n', 1)
+        line = line.decode().split()
         if line[0] == 'key':
             self.keys.append(int(line[1]))
         elif line[0] in ('focused', 'unfocused'):
