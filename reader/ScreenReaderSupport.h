@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Torvane — everything the game does for screen readers, in one object the runtime owns.
+// Torvane — what the runtime tells screen readers as the game goes on, in one object it owns.
 #pragma once
 
+#include "KeysPastReader.h"
 #include "Notices.h"
 
 #include <QPointer>
@@ -9,20 +10,18 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <set>
 #include <span>
 #include <vector>
 
 class QAccessibleEvent;
-class QEvent;
-class QObject;
 
 namespace torvane::reader {
 
-// Gives readers the window's roles and its pictures as images, speaks the notices, keeps hidden text and
-// the roulette's flicker quiet, and lets the game's keypad keys past a reader that would keep them.
-// One at a time: Qt's accessibility hooks are plain functions, so the installed one is found through a
-// pointer of the class. No Q_OBJECT: it has no signals or slots.
+// Three parts the runtime drives from the game's state: the spoken notices (Notices); the roulette's hold, which
+// keeps its pictures coming and going from readers while it turns; and the game's keys to let past a reader
+// (KeysPastReader), which the application is lent. What a reader is given for each widget is not here: that is
+// AccessibleFactory's. One at a time: the hold filters Qt's accessibility updates, whose handler is a plain
+// function, so the installed one is found through a pointer of the class. No Q_OBJECT: it has no signals or slots.
 class ScreenReaderSupport {
 public:
     // `gameKeysyms`: the keys the game takes ahead of a reader, by XKB keysym.
@@ -38,9 +37,8 @@ public:
     // is reported once, so a reader's picture of what shows stays true.
     void holdVisibilityEvents(bool hold);
 
-    // Called for every event before the application's filters, a reader's among them: delivers a game
-    // key past the reader and returns true, or returns false to leave the event on its way.
-    bool deliverAheadOfReader(QObject* receiver, QEvent* event);
+    // For the application, which hands it every event before its filters, a reader's among them.
+    KeysPastReader& keysPastReader() { return m_keys; }
 
 private:
     struct Held {
@@ -56,15 +54,11 @@ private:
     static ScreenReaderSupport* s_installed;
 
     Notices m_notices;
-    std::vector<std::uint32_t> m_gameKeysyms;
+    KeysPastReader m_keys;
     // The handler installed before this one, to which events that pass are handed; none: Qt's bridge.
     void (*m_next)(QAccessibleEvent*) = nullptr;
     bool m_holding = false;
     std::vector<Held> m_held;
-    // Keysyms of the reader's modifier keys now down: keys pressed with one are the reader's.
-    std::set<std::uint32_t> m_readerModifiersDown;
-    // Scan codes of the presses taken ahead of the reader, so that their releases are too.
-    std::set<std::uint32_t> m_taken;
 };
 
 } // namespace torvane::reader

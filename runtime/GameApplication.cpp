@@ -4,7 +4,7 @@
 #include "GameApplication.h"
 
 #include "ApplicationSetup.h"
-#include "ScreenReaderSupport.h"
+#include "KeysPastReader.h"
 
 namespace torvane {
 
@@ -33,7 +33,7 @@ GameApplication::GameApplication(int& argc, char** argv, Platform platform)
 
 bool GameApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (m_screenReader != nullptr && m_screenReader->deliverAheadOfReader(receiver, event))
+    if (m_keysPastReader != nullptr && m_keysPastReader->deliver(receiver, event))
         return true;
     return QApplication::notify(receiver, event);
 }

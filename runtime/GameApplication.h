@@ -8,11 +8,12 @@
 namespace torvane {
 
 namespace reader {
-class ScreenReaderSupport;
+class KeysPastReader;
 }
 
 // Qt's accessibility bridge hands key presses to the reader from an application event filter, which it
-// puts back in front whenever the reader registers a listener; only notify() runs before every filter.
+// puts back in front whenever the reader registers a listener; only notify() runs before every filter, so it
+// hands each event to the game's keys first (reader::KeysPastReader).
 // No Q_OBJECT: it has no signals or slots.
 class GameApplication : public QApplication {
 public:
@@ -28,13 +29,13 @@ public:
     GameApplication(int& argc, char** argv, Platform platform = Platform::Desktop);
 
     // The one that sees each event first; null for none.
-    void setScreenReaderSupport(reader::ScreenReaderSupport* support) { m_screenReader = support; }
-    reader::ScreenReaderSupport* screenReaderSupport() const { return m_screenReader; }
+    void setKeysPastReader(reader::KeysPastReader* keys) { m_keysPastReader = keys; }
+    reader::KeysPastReader* keysPastReader() const { return m_keysPastReader; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    reader::ScreenReaderSupport* m_screenReader = nullptr;
+    reader::KeysPastReader* m_keysPastReader = nullptr;
 };
 
 } // namespace torvane

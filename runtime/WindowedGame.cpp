@@ -9,13 +9,13 @@ namespace torvane {
 WindowedGame::WindowedGame(GameApplication& application)
     : m_application(application)
 {
-    m_application.setScreenReaderSupport(&m_runtime.screenReader());
+    m_application.setKeysPastReader(&m_runtime.screenReader().keysPastReader());
 }
 
 WindowedGame::~WindowedGame()
 {
     // The window, which outlives the runtime, still has events to deliver as it goes.
-    m_application.setScreenReaderSupport(nullptr);
+    m_application.setKeysPastReader(nullptr);
 }
 
 } // namespace torvane

@@ -9,8 +9,8 @@ namespace torvane {
 
 class GameApplication;
 
-// The application hands every event to the runtime's screen-reader support before any filter, so the
-// game's keys pass a reader. The game, its tests, its bench and its tools all make their window here;
+// The application hands every event to the game's keys in the runtime's screen-reader support before any
+// filter, so they pass a reader. The game, its tests, its bench and its tools all make their window here;
 // the application outlives it.
 class WindowedGame {
 public:

@@ -9,16 +9,16 @@
 namespace torvane::test {
 namespace {
 
-// Every event passes the game's screen-reader support first: once the game is gone, the application must not
-// hand the next one to support that went with it.
-TEST(WindowedGame, LendsTheApplicationItsReaderSupportForItsLifeOnly)
+// Every event passes the game's keys past a reader first: once the game is gone, the application must not
+// hand the next one to keys that went with it.
+TEST(WindowedGame, LendsTheApplicationItsKeysPastAReaderForItsLifeOnly)
 {
     GameApplication& application = testApplication();
     {
         WindowedGame game(application);
-        EXPECT_EQ(application.screenReaderSupport(), &game.runtime().screenReader());
+        EXPECT_EQ(application.keysPastReader(), &game.runtime().screenReader().keysPastReader());
     }
-    EXPECT_EQ(application.screenReaderSupport(), nullptr);
+    EXPECT_EQ(application.keysPastReader(), nullptr);
 }
 
 } // namespace
