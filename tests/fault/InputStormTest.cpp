@@ -71,7 +71,7 @@ TEST_F(InputStorm, EveryKeyWithEveryModifierKeepsTheRules)
             broken = tickEvery(event);
         ASSERT_EQ(broken, "") << "after key " << (press >> 4) << " with modifiers " << (press & 15);
         if (event % 4096 == 0)
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(); // not a real tick, which the rules would not expect
     }
     EXPECT_EQ(unmirrored(), "");
     EXPECT_GT(m_judged, 0);
@@ -102,7 +102,7 @@ TEST_F(InputStorm, RapidClicksOnEveryElementKeepTheRules)
             ASSERT_EQ(broken, "") << "after a click on " << row.name << " in pass " << pass;
         }
         if (pass % 10 == 0)
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(); // not a real tick, which the rules would not expect
     }
     EXPECT_EQ(unmirrored(), "");
     EXPECT_GT(m_judged, 0);

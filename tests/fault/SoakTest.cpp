@@ -116,9 +116,10 @@ TEST_F(Soak, HoursOfPlayKeepTheRulesAndMemoryFlat)
         }
         const std::string broken = brokenRule();
         ASSERT_EQ(broken, "") << "at simulated second " << m_now / 1000;
-        // The window paints what changed, as the event loop would between events.
+        // The window paints what changed, as the event loop would between events; posted events only, since a
+        // real timer's tick let through here would play outside the simulated clock on a slow machine.
         if (++events % 8 == 0)
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
         if (m_now >= nextSample) {
             const long resident = residentKiB();
             if (residentAfterWarmUp < 0)
