@@ -13,39 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace torvane::test {
 namespace {
-
-// The colour most pixels of an image have: the ground the digits are drawn on.
-QRgb groundOf(const QImage& image)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    return std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
-}
-
-// Every pixel inside `area` of an image far from `ground`: the digits' strokes, not the field's bevel.
-QRegion inkOf(const QImage& image, QRect area, QRgb ground)
-{
-    QRegion ink;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (std::abs(qRed(c) - qRed(ground)) + std::abs(qGreen(c) - qGreen(ground))
-                    + std::abs(qBlue(c) - qBlue(ground))
-                > 96)
-                ink += QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
 
 QRect scaled(QRect logical, qreal ratio)
 {

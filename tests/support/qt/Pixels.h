@@ -5,15 +5,23 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
-// Readable texts in failure messages.
+// Readable texts and rectangles in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << ", " << rect.y();
+}
 
 namespace torvane::test {
 
@@ -57,6 +65,36 @@ inline QColor captionCore(const QImage& image, QRect area, QColor face)
     return core;
 }
 
+// Ink against the ground it is drawn on: a stroke's core, not a blend at its edge nor a bevel's shade.
+inline bool farApart(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96;
+}
+
+// The colour most pixels of an image have: the ground the text is drawn on.
+inline QRgb groundOf(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    return std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
+}
+
+// Every pixel inside `area` of an image far from `ground`: the text's strokes, not a frame's bevel.
+inline QRegion inkOf(const QImage& image, QRect area, QRgb ground)
+{
+    QRegion ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (farApart(image.pixelColor(x, y), QColor(ground)))
+                ink += QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 // Runs of rows holding ink (pixels far from `ground`) inside `area`; gaps under `minGap` rows join runs.
 struct InkBands {
     QRect bounds; // of all ink
@@ -65,12 +103,7 @@ struct InkBands {
 
 inline InkBands inkBands(const QImage& image, QRect area, QColor ground, int minGap = 4)
 {
-    auto isInk = [&](int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
-            + std::abs(c.blue() - ground.blue())
-            > 96;
-    };
+    auto isInk = [&](int x, int y) { return farApart(image.pixelColor(x, y), ground); };
     InkBands result;
     int lastInkRow = -1000;
     for (int y = area.top(); y <= area.bottom(); ++y) {
