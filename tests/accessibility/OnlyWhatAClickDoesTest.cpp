@@ -19,7 +19,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -183,11 +182,12 @@ QStringList everyActionName()
         A::previousPageAction(), A::nextPageAction()};
 }
 
-// The offsets a client may pass at a text's edges: absurd, before it, its start, its end, one past it, absurd.
+// The offsets a client may pass at a text's edges: absurd, the caret as Qt's readers name it (-2), before it,
+// its start, its end, one past it, absurd.
 // Every offset in a (short) text and each edge past it.
 std::vector<int> edgeOffsets(int length)
 {
-    std::vector<int> offsets{INT_MIN, -1};
+    std::vector<int> offsets{INT_MIN, -2, -1};
     for (int offset = 0; offset <= length + 1; ++offset)
         offsets.push_back(offset);
     offsets.push_back(INT_MAX);
@@ -197,79 +197,11 @@ std::vector<int> edgeOffsets(int length)
 // Selection indexes, the one a field has among them.
 constexpr int kSelectionIndexes[] = {INT_MIN, -1, 0, 1, INT_MAX};
 
-const std::pair<QAccessible::TextBoundaryType, const char*> kBoundaries[] = {{QAccessible::CharBoundary, "char"},
-    {QAccessible::WordBoundary, "word"}, {QAccessible::SentenceBoundary, "sentence"},
-    {QAccessible::ParagraphBoundary, "paragraph"}, {QAccessible::LineBoundary, "line"},
-    {QAccessible::NoBoundary, "none"}};
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {QAccessible::CharBoundary, QAccessible::WordBoundary,
+    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
-std::string arguments(std::initializer_list<int> values)
-{
-    std::string out = "(";
-    for (int value : values)
-        out += (out.size() > 1 ? ", " : "") + std::to_string(value);
-    return out + ")";
-}
-
-bool shows(const QWidget& widget) { return widget.isVisible() && widget.isEnabled(); }
-
-// A range answered for a text is none (-1, -1, no text) or lies inside the text and comes with the text there.
-void expectRangeOf(const QString& text, const QString& answer, int start, int end)
-{
-    if (start == -1 && end == -1) {
-        EXPECT_TRUE(answer.isEmpty()) << "text " << answer.toStdString() << " for no range";
-        return;
-    }
-    ASSERT_TRUE(0 <= start && start <= end && end <= text.size()) << "range " << arguments({start, end});
-    EXPECT_EQ(answer, text.mid(start, end - start));
-}
-
-// The field's selection as its reader tells it: none, or the one range the field holds.
-void expectSelectionRead(QAccessibleTextInterface& reader, const QLineEdit& field)
-{
-    const bool any = field.hasSelectedText();
-    EXPECT_EQ(reader.selectionCount(), any ? 1 : 0);
-    for (int index : kSelectionIndexes) {
-        SCOPED_TRACE("selection " + arguments({index}));
-        int start = -2, end = -2;
-        reader.selection(index, &start, &end);
-        if (index == 0 && any) {
-            EXPECT_EQ(start, field.selectionStart());
-            EXPECT_EQ(end, field.selectionEnd());
-        } else {
-            EXPECT_EQ(std::pair(start, end), std::pair(0, 0)) << "none is (0, 0), as Qt's own fields tell it";
-        }
-    }
-}
-
-// What a field holds selected after a client asked for `index`, from `start` to `end`, with nothing selected
-// before: the range in either order and cut to the text, if the field shows and the index is its one.
-void expectSelected(const QLineEdit& field, int index, int start, int end)
-{
-    const int length = int(field.text().size());
-    const int from = std::clamp(std::min(start, end), 0, length);
-    const int to = std::clamp(std::max(start, end), 0, length);
-    if (index == 0 && shows(field) && from < to) {
-        EXPECT_EQ(field.selectionStart(), from);
-        EXPECT_EQ(field.selectionEnd(), to);
-    } else {
-        EXPECT_FALSE(field.hasSelectedText()) << "selected " << field.selectedText().toStdString();
-    }
-}
-
-// The range a reader is given around an offset, (-1, -1) for none: the character there, before it or after
-// it (`step` 0, -1, 1), where that lies in the text; for any other boundary, the whole text at an offset in
-// it, since a field's one number is its one word, sentence and line, and nothing before or after.
-std::pair<int, int> around(int step, QAccessible::TextBoundaryType boundary, int offset, int length)
-{
-    const bool inText = offset >= 0 && offset <= length;
-    if (boundary != QAccessible::CharBoundary)
-        return step == 0 && inText && length > 0 ? std::pair(0, length) : std::pair(-1, -1);
-    const qint64 character = qint64(offset) + step;
-    return inText && character >= 0 && character < length ? std::pair(int(character), int(character) + 1)
-                                                          : std::pair(-1, -1);
-}
-
-// The text calls at every edge a client may pass, each answer held to what a reader relies on.
+// Every text call at every edge a client may pass. What each answers is the field's own test's to judge
+// (AccessibleFieldTest.cpp); here, in every state, that none does more than a click.
 std::vector<Call> textCallsAtTheEdges()
 {
     auto onField = [](auto call) {
@@ -277,105 +209,70 @@ std::vector<Call> textCallsAtTheEdges()
     };
     using T = QAccessibleTextInterface;
     return {
-        {"reading the whole text", onField([](T& t, QLineEdit& field) {
-             EXPECT_EQ(t.characterCount(), field.text().size());
-             EXPECT_EQ(t.text(0, t.characterCount()), field.text());
-             EXPECT_TRUE(0 <= t.cursorPosition() && t.cursorPosition() <= t.characterCount()) << t.cursorPosition();
+        {"reading the whole text", onField([](T& t, QLineEdit&) {
+             t.text(0, t.characterCount());
+             t.cursorPosition();
          })},
-        {"text between every two edges", onField([](T& t, QLineEdit& field) {
-             const QString text = field.text();
-             auto inside = [&](int offset) { return std::clamp(offset, 0, int(text.size())); };
-             for (int start : edgeOffsets(int(text.size()))) {
-                 for (int end : edgeOffsets(int(text.size()))) {
-                     SCOPED_TRACE("text" + arguments({start, end}));
-                     const QString expected =
-                         start > end ? QString() : text.mid(inside(start), inside(end) - inside(start));
-                     EXPECT_EQ(t.text(start, end), expected);
+        {"text between every two edges", onField([](T& t, QLineEdit&) {
+             for (int start : edgeOffsets(t.characterCount())) {
+                 for (int end : edgeOffsets(t.characterCount()))
+                     t.text(start, end);
+             }
+         })},
+        {"text at, before and after each edge by each boundary", onField([](T& t, QLineEdit&) {
+             for (QAccessible::TextBoundaryType boundary : kBoundaries) {
+                 for (int offset : edgeOffsets(t.characterCount())) {
+                     int start = 0, end = 0;
+                     t.textAtOffset(offset, boundary, &start, &end);
+                     t.textBeforeOffset(offset, boundary, &start, &end);
+                     t.textAfterOffset(offset, boundary, &start, &end);
                  }
              }
          })},
-        {"text at, before and after each edge by each boundary", onField([](T& t, QLineEdit& field) {
-             using Around = QString (T::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
-             const std::tuple<Around, const char*, int> calls[] = {
-                 {&T::textAtOffset, "at", 0}, {&T::textBeforeOffset, "before", -1}, {&T::textAfterOffset, "after", 1}};
-             for (const auto& [call, name, step] : calls) {
-                 for (const auto& [boundary, by] : kBoundaries) {
-                     for (int offset : edgeOffsets(t.characterCount())) {
-                         SCOPED_TRACE(std::string("text ") + name + " " + by + arguments({offset}));
-                         int start = -2, end = -2;
-                         const QString answer = (t.*call)(offset, boundary, &start, &end);
-                         expectRangeOf(field.text(), answer, start, end);
-                         EXPECT_EQ(std::pair(start, end), around(step, boundary, offset, t.characterCount()));
-                     }
-                 }
+        {"selection by each index", onField([](T& t, QLineEdit&) {
+             t.selectionCount();
+             for (int index : kSelectionIndexes) {
+                 int start = 0, end = 0;
+                 t.selection(index, &start, &end);
              }
          })},
-        {"selection with none", onField([](T& t, QLineEdit& field) { expectSelectionRead(t, field); })},
-        {"character rectangles at each edge", onField([](T& t, QLineEdit& field) {
-             const QRect fieldOnScreen(field.mapToGlobal(QPoint(0, 0)), field.size());
-             for (int offset : edgeOffsets(t.characterCount())) {
-                 SCOPED_TRACE("characterRect" + arguments({offset}));
-                 const QRect rect = t.characterRect(offset);
-                 if (offset >= 0 && offset < t.characterCount()) {
-                     EXPECT_FALSE(rect.isEmpty());
-                     EXPECT_TRUE(fieldOnScreen.contains(rect)) << "outside the field";
-                 } else {
-                     EXPECT_EQ(rect, QRect()) << "a rectangle for no character";
-                 }
-             }
+        {"character rectangles at each edge", onField([](T& t, QLineEdit&) {
+             for (int offset : edgeOffsets(t.characterCount()))
+                 t.characterRect(offset);
          })},
         {"offset at a point", onField([](T& t, QLineEdit& field) {
              for (int offset = 0; offset < t.characterCount(); ++offset)
-                 EXPECT_EQ(t.offsetAtPoint(t.characterRect(offset).center()), offset);
+                 t.offsetAtPoint(t.characterRect(offset).center());
              const QPoint beside = field.mapToGlobal(QPoint(-1, -1));
              for (QPoint point : {QPoint(INT_MIN, INT_MIN), QPoint(-1, -1), beside, QPoint(INT_MAX, INT_MAX)})
-                 EXPECT_EQ(t.offsetAtPoint(point), -1) << point.x() << "," << point.y();
+                 t.offsetAtPoint(point);
          })},
         {"attributes at each edge", onField([](T& t, QLineEdit&) {
              for (int offset : edgeOffsets(t.characterCount())) {
-                 SCOPED_TRACE("attributes" + arguments({offset}));
-                 int start = -2, end = -2;
-                 EXPECT_EQ(t.attributes(offset, &start, &end), QString());
-                 if (offset >= 0 && offset <= t.characterCount())
-                     EXPECT_TRUE(start <= offset && offset <= end && start == 0 && end == t.characterCount());
-                 else
-                     EXPECT_TRUE(start == -1 && end == -1) << "a run for no offset: " << arguments({start, end});
+                 int start = 0, end = 0;
+                 t.attributes(offset, &start, &end);
              }
          })},
-        {"caret to each edge", onField([](T& t, QLineEdit& field) {
-             for (int offset : edgeOffsets(t.characterCount())) {
-                 SCOPED_TRACE("setCursorPosition" + arguments({offset}));
-                 const int before = field.cursorPosition();
+        {"caret to each edge", onField([](T& t, QLineEdit&) {
+             for (int offset : edgeOffsets(t.characterCount()))
                  t.setCursorPosition(offset);
-                 const bool inText = offset >= 0 && offset <= t.characterCount();
-                 EXPECT_EQ(field.cursorPosition(), shows(field) && inText ? offset : before);
-             }
          })},
         {"selecting between every two edges, by each index", onField([](T& t, QLineEdit& field) {
              for (int start : edgeOffsets(t.characterCount())) {
                  for (int end : edgeOffsets(t.characterCount())) {
                      for (int index : kSelectionIndexes) {
-                         SCOPED_TRACE("setSelection" + arguments({index, start, end}));
                          field.deselect();
                          t.setSelection(index, start, end);
-                         expectSelected(field, index, start, end);
-                         expectSelectionRead(t, field);
                      }
-                     SCOPED_TRACE("addSelection" + arguments({start, end}));
                      field.deselect();
                      t.addSelection(start, end);
-                     expectSelected(field, 0, start, end);
-                     expectSelectionRead(t, field);
                  }
              }
          })},
         {"removing the selection by each index", onField([](T& t, QLineEdit& field) {
              for (int index : kSelectionIndexes) {
-                 SCOPED_TRACE("removeSelection" + arguments({index}));
                  field.selectAll();
                  t.removeSelection(index);
-                 EXPECT_EQ(field.hasSelectedText(), !field.text().isEmpty() && !(index == 0 && shows(field)));
-                 expectSelectionRead(t, field);
              }
          })},
         {"scrolling to every two edges", onField([](T& t, QLineEdit&) {
