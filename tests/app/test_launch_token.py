@@ -41,6 +41,8 @@ def test_a_launch_with_its_token_comes_up_with_the_keyboard(accessibility, keybo
 @pytest.mark.guard_focus
 @pytest.mark.parametrize('launcher', [False], ids=['without_a_token'], indirect=True)
 def test_a_plain_launch_leaves_the_keyboard_with_the_launcher(accessibility, desktop, keyboard, launcher, game):
+    if desktop.admits_untokened:
+        pytest.skip(desktop.admits_untokened)
     notices = accessibility.notices()
     game.start(launcher=launcher)
     assert game.token is None

@@ -40,6 +40,8 @@ class Display:
     keyboard = None  # the session's keyboard, once there is one
     launcher_id = None  # the program name a launcher of the session takes, where the desktop's policy asks one
     input_method_option = None  # where it starts an input method of its own: its option naming the command
+    # where it guards new windows but still gives one launched without a token the keyboard: why, else None
+    admits_untokened = None
 
     def focus(self):
         pass  # a new window takes the focus
@@ -49,6 +51,9 @@ class Display:
 
     def keys_kept_from_readers(self):
         return None
+
+    def guard_new_windows(self):
+        pass  # its policy on new windows holds from the start, where it has one
 
 
 class X11(Display):
@@ -162,10 +167,9 @@ class Gnome(Display):
         session.env.update(XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland')
         # Where it guards new windows, mutter says in its log what it decides as each one maps (its window-state
         # topic): nothing else of a bare mutter tells whether a window was mapped and kept from the keyboard.
-        debug = {}
-        if guard_focus:
-            session.gsettings('org.gnome.desktop.wm.preferences', 'focus-new-windows', 'strict')
-            debug = {'MUTTER_DEBUG': 'window-state'}
+        # Its prefs topic says when it has taken a setting changed while it runs (guard_new_windows).
+        self._guard = guard_focus
+        debug = {'MUTTER_DEBUG': 'window-state,prefs'} if guard_focus else {}
         # NumLock starts off: mutter takes its state from these settings as the session starts.
         for key, value in (('remember-numlock-state', 'true'), ('numlock-state', 'false')):
             session.gsettings('org.gnome.desktop.peripherals.keyboard', key, value)
@@ -227,6 +231,19 @@ class Gnome(Display):
                 return
         pytest.fail('Tab never moved the focus: the window has no keyboard', pytrace=False)
 
+    def guard_new_windows(self):
+        """Where asked, `focus-new-windows` strict once the launcher has the keyboard: mutter 48 under strict keeps
+        the keyboard from the launcher's own window too, and no key gives it. mutter follows the setting as it
+        changes, and says so in its log once it has taken it."""
+        if not self._guard:
+            return
+        self.session.gsettings('org.gnome.desktop.wm.preferences', 'focus-new-windows', 'strict')
+
+        def taken():
+            with open(os.path.join(self.session.artefacts, 'mutter.log'), errors='replace') as log:
+                return 'FOCUS_NEW_WINDOWS' in log.read()
+        wait_for(taken, 10, 'mutter to take the strict policy (see mutter.log)', AccessibilityBus.pump)
+
     def focused_on_map(self, seconds=60):
         """Whether mutter gave the game's window the keyboard as it mapped it, as its log says: the second
         window it maps, the launcher's being the first."""
@@ -261,6 +278,8 @@ class KWin(Display):
     kind = 'kwin'
     qt_platform = 'wayland'
     input_method_option = '--inputmethod'  # as Plasma's Virtual Keyboard setting has it start one
+    admits_untokened = ('KWin 6.3 at its high focus stealing prevention still activates a new Wayland window'
+                        ' launched without a token, and its extreme level refuses one with a token too')
     # Both major versions: KWin 6 names the window list windowList() and gives the client area; KWin 5 calls
     # it clientList(), and a Wayland window's buffer there is its client area. A window's class tells a native
     # one (XdgToplevelWindow) from an X11 one. KWin shows a caption with its runs of spaces made one.
@@ -296,7 +315,7 @@ class KWin(Display):
             file.write('[Keyboard]\nNumLock=1\n')
         if guard_focus:
             # KWin 5 activates every new Wayland window, whatever its focus stealing prevention; KWin 6 weighs the
-            # launch's token against it, and at the high level gives a new window without one no keyboard.
+            # launch's token against it (admits_untokened says what it does without one).
             version = subprocess.run([program, '--version'], capture_output=True, text=True, env=session.env)
             if int(re.search(r'(\d+)\.', version.stdout).group(1)) < 6:
                 pytest.skip(f'{version.stdout.strip()} activates every new Wayland window: KWin 6 guards them')

@@ -75,6 +75,7 @@ class Launcher:
             while line is not None:
                 line = self._said(0)
             if self.focused:
+                self.display.guard_new_windows()
                 return
             self.display.keyboard.code(TAB)
         pytest.fail('the launcher never had the keyboard (see launcher.log)', pytrace=False)
