@@ -3,10 +3,12 @@
 #include "AccessibleField.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace torvane::reader {
 
@@ -119,15 +121,19 @@ QRect AccessibleField::characterRect(int offset) const
     if (offset < 0 || offset >= text.size())
         return {};
     const QFontMetrics metrics(field()->font());
+    const QFontMetricsF exact(field()->font());
     const int frame =
         field()->hasFrame() ? field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field()) : 0;
     const QMargins margins = field()->textMargins();
-    const int left = frame + margins.left() + kTextMargin + metrics.horizontalAdvance(text.left(offset));
+    // Characters lie at fractional places, each over every pixel it touches, as the line edit paints its cell.
+    const qreal origin = frame + margins.left() + kTextMargin;
+    const int left = int(std::floor(origin + exact.horizontalAdvance(text.left(offset))));
+    const int right = int(std::ceil(origin + exact.horizontalAdvance(text.left(offset + 1))));
     // Centred in the space inside the frame and margins as the line edit centres its line: an odd pixel
     // left over goes above it.
     const int inside = field()->height() - 2 * frame - margins.top() - margins.bottom();
     const int top = frame + margins.top() + (inside - metrics.height() + 1) / 2;
-    const QRect local(left, top, metrics.horizontalAdvance(text.at(offset)), metrics.height());
+    const QRect local(left, top, right - left, metrics.height());
     return QRect(field()->mapToGlobal(local.topLeft()), local.size());
 }
 

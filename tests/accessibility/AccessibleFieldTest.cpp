@@ -549,10 +549,9 @@ std::string textName(const testing::TestParamInfo<const char*>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneDigit, CharacterPlaces, testing::Values("", "0", "1", "7", "9"), textName);
-// Disabled until the rectangles follow the font's fractional advances: summed in whole pixels (19 for the game
-// font's 18.5), a later digit's rectangle lies a pixel right of the cell the field paints for it.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TwoAndThreeDigits, CharacterPlaces,
-    testing::Values("10", "12", "47", "58", "99", "100", "101", "248"), textName);
+// The game font's digits advance 18.5 pixels: a later digit's cell is where the fractional advances put it.
+INSTANTIATE_TEST_SUITE_P(
+    TwoAndThreeDigits, CharacterPlaces, testing::Values("10", "12", "47", "58", "99", "100", "101", "248"), textName);
 
 } // namespace
 } // namespace torvane::test
