@@ -471,7 +471,10 @@ class Pass:
         query = self.build / ".cmake/api/v1/query/codemodel-v2"
         query.parent.mkdir(parents=True, exist_ok=True)
         query.touch()
+        # GoogleTest's programs list their cases when CTest reads them, not as they are built: a mutant that makes a
+        # program fail as it starts is then killed by its tests, not taken for one that does not compile.
         configure = ["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=", "-DBUILD_TESTING=ON",
+                     "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST",
                      f"-DCMAKE_CXX_FLAGS={self.mode.flags}", *self.mode.options]
         if shutil.which("ccache"):  # only faster: a fresh system may lack it
             configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
