@@ -5,6 +5,7 @@
 #include "Pixels.h"
 #include "ShownGame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -302,6 +303,22 @@ TEST_F(RuntimeTest, ATickDueWhenTheWindowClosesNeverReachesTheGame)
     QCoreApplication::sendPostedEvents(roulette, QEvent::Timer);
     EXPECT_EQ(counter(), "1");
     EXPECT_FALSE(roulette->isActive());
+}
+
+// The runtime's screen-reader side filters Qt's accessibility events while the game lives. A library that put its
+// own handler over the game's hands each event on to the handler it found, the game's filter, and may still do so
+// after the game has gone: the event then goes on to Qt as if the filter had never been there.
+TEST(RuntimeGone, LeavesToQtTheEventsStillHandedToItsFilter)
+{
+    QAccessible::UpdateHandler found = nullptr;
+    {
+        GameOnScreen shown;
+        found = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    }
+    ASSERT_NE(found, nullptr);
+    QObject object;
+    QAccessibleEvent event(&object, QAccessible::NameChanged);
+    found(&event);
 }
 
 // The one test on the clock: the roulette runs on a real 40 ms timer and stops dead.
