@@ -137,10 +137,11 @@ TEST_P(ApplicationIcon, IsTheHandOnItsDiscAtItsOwnSize)
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = icon.pixel(x, y);
             const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-            if (distance > radius + 1)
+            if (distance > radius + 1) {
                 ASSERT_EQ(qAlpha(pixel), 0) << "beyond the disc at " << x << "," << y;
-            else if (distance < radius - 1)
+            } else if (distance < radius - 1) {
                 ASSERT_EQ(qAlpha(pixel), 255) << "see-through within the disc at " << x << "," << y;
+            }
             if (qAlpha(pixel) == 255)
                 ++shown[pixel & 0xFFFFFF];
         }

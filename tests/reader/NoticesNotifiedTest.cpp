@@ -65,8 +65,9 @@ TEST_F(Heard, NoticesHoldTheirWordsInViewWhileTheNextTwoAreSaid)
     // Before the first, no notice is in view.
     for (QObject* child : m_window.children()) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
-        if (face != nullptr && face->role() == QAccessible::Notification)
+        if (face != nullptr && face->role() == QAccessible::Notification) {
             EXPECT_EQ(wordsIn(face), u"(out of view)"_s);
+        }
     }
     m_runtime.click(E::やるぜ);
     said();
