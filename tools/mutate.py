@@ -43,7 +43,8 @@ import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass
+from collections import Counter
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -108,6 +109,8 @@ class Mutant:
     op: str
     new: str
     old: str
+    # Its place among the file's mutants of the same change, and how many there are: `file #k` names one of them.
+    alike: tuple = (1, 1)
 
     def dropped(self):
         return self.op == "drop" and self.new.strip() == ";"
@@ -193,6 +196,11 @@ def mutants_of(path, lines):
         if (mutant.index, mutant.new) not in seen and mutant.new != mutant.old:
             seen.add((mutant.index, mutant.new))
             unique.append(mutant)
+    counts = Counter(m.change() for m in unique)
+    places = Counter()
+    for i, mutant in enumerate(unique):
+        places[mutant.change()] += 1
+        unique[i] = replace(mutant, alike=(places[mutant.change()], counts[mutant.change()]))
     return unique
 
 
@@ -209,7 +217,8 @@ def choose(args, all_mutants):
 
 
 def read_equivalents(path):
-    """{(file, change)}: each line of the list is `file: change  ## reason`, the change as --list shows it."""
+    """{(file, change, k or None)}: each line of the list is `file: change  ## reason`, the change as --list shows
+    it, for every such change in the file; `file #k: change` names only the k-th, where --list shows several."""
     found = set()
     if not path.exists():
         return found
@@ -220,12 +229,14 @@ def read_equivalents(path):
         name, colon, code = head.partition(": ")
         if not sep or not colon or not reason.strip():
             sys.exit(f"{path.name}:{number}: want `file: change  ## reason`")
-        found.add((name, code.strip()))
+        name, _, place = name.partition(" #")
+        found.add((name, code.strip(), int(place) if place.isdigit() else None))
     return found
 
 
 def is_equivalent(mutant, equivalents):
-    return (mutant.path, mutant.change()) in equivalents
+    named = (mutant.path, mutant.change())
+    return (*named, None) in equivalents or (*named, mutant.alike[0]) in equivalents
 
 
 @contextlib.contextmanager
@@ -683,15 +694,20 @@ def read_mutants(args):
 def read_checked_equivalents(sources, all_mutants):
     """The listed equivalents, with a note for each the mutated files no longer give."""
     equivalents = read_equivalents(EQUIVALENTS)
-    listed = {(m.path, m.change()) for m in all_mutants}
-    for stale in sorted(e for e in equivalents - listed if e[0] in sources):
-        print(f"note: {EQUIVALENTS.name} lists a mutant the tree no longer has: {stale[0]}: {stale[1]}")
+    listed = {(m.path, m.change(), k) for m in all_mutants for k in (None, m.alike[0])}
+    for path, change, place in sorted(equivalents - listed, key=str):
+        if path in sources:
+            name = path if place is None else f"{path} #{place}"
+            print(f"note: {EQUIVALENTS.name} lists a mutant the tree no longer has: {name}: {change}")
     return equivalents
 
 
 def list_mutants(chosen, equivalents):
     for n, mutant in chosen:
-        print(mutant.describe(n) + ("  (equivalent)" if is_equivalent(mutant, equivalents) else ""))
+        place, alike = mutant.alike
+        marks = [f"#{place} of {alike} alike"] if alike > 1 else []
+        marks += ["equivalent"] if is_equivalent(mutant, equivalents) else []
+        print(mutant.describe(n) + "".join(f"  ({mark})" for mark in marks))
     print(f"{len(chosen)} mutants")
 
 
