@@ -66,8 +66,12 @@ class Failures(list):
 
 def compose(root, out):
     """The catalog a distribution would make of the installation, without the network."""
-    subprocess.run(['appstreamcli', 'compose', '--no-net', '--no-color', f'--origin={ORIGIN}',
-                    f'--result-root={out}', '--prefix=/usr', root], check=True, stdout=subprocess.DEVNULL)
+    # Its report says why an icon or a text was left out; the icon's SVG is read through gdk-pixbuf's loader.
+    composed = subprocess.run(['appstreamcli', 'compose', '--no-net', '--no-color', '--print-report=full',
+                               f'--origin={ORIGIN}', f'--result-root={out}', '--prefix=/usr', root],
+                              capture_output=True, text=True)
+    if composed.returncode != 0:
+        sys.exit(f'appstreamcli compose failed:\n{composed.stdout}{composed.stderr}')
     return os.path.join(out, 'usr/share/swcatalog/xml')
 
 
