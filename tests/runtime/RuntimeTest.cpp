@@ -99,6 +99,15 @@ TEST_F(RuntimeTest, OpensOnTheTitleCardIdleWithTheFocusOnTheStartButton)
     EXPECT_EQ(m_window.focusWidget(), m_window.widget(E::やるぜ));
 }
 
+// A reader takes the game's window for a window, as it does any program's; Qt would give a bare widget a client's
+// role, which readers pass over as filler.
+TEST_F(RuntimeTest, IsAWindowToAReader)
+{
+    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+}
+
 // Follows one game through every kind of change and checks the window mirrors the state.
 TEST_F(RuntimeTest, TheWindowShowsTheGameAsItGoes)
 {
