@@ -33,38 +33,58 @@ TEST(GameApplication, OpensOffscreenWhereNoWindowSystemIsNamed)
     EXPECT_EQ(listing.exitCode(), 0) << listing.readAllStandardError().toStdString();
 }
 
-// A reader's filter on the application, after the game's keys: the key releases handed to it as they came.
-struct ReleasesToAReader : QObject {
-    bool eventFilter(QObject* receiver, QEvent* event) override
+// The game on screen, and a reader's filter on the application after the game's keys: the key releases handed to
+// it as they came.
+class KeysPastAReader : public testing::Test {
+protected:
+    struct Reader : QObject {
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyRelease && event->spontaneous() && receiver->isWindowType())
+                ++releases;
+            return false;
+        }
+        int releases = 0;
+    };
+
+    void SetUp() override { QCoreApplication::instance()->installEventFilter(&m_reader); }
+    void TearDown() override { QCoreApplication::instance()->removeEventFilter(&m_reader); }
+
+    void key(QEvent::Type type, int qtKey, quint32 scanCode, quint32 keysym)
     {
-        if (event->type() == QEvent::KeyRelease && event->spontaneous() && receiver->isWindowType())
-            ++releases;
-        return false;
+        QWindowSystemInterface::handleExtendedKeyEvent(
+            m_shown.window.windowHandle(), type, qtKey, Qt::KeypadModifier, scanCode, keysym, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
     }
-    int releases = 0;
+    void keypadDecimal(QEvent::Type type) { key(type, Qt::Key_Period, 91, XKB_KEY_KP_Decimal); }
+
+    GameOnScreen m_shown;
+    Reader m_reader;
 };
 
 // Before Qt hands a window a press, it asks it whether the press is a shortcut, with an event that carries the
 // press's key but is no press or release. Taken for a release, the ask made for a game key held down would drop
 // it from the keys the game has, and its release would then go to a reader that never had its press.
-TEST(GameApplication, LetsPastAReaderOnlyKeyPressesAndReleases)
+TEST_F(KeysPastAReader, AreOnlyPressesAndReleases)
 {
-    GameOnScreen shown;
-    ReleasesToAReader reader;
-    QCoreApplication::instance()->installEventFilter(&reader);
-    QWindow* window = shown.window.windowHandle();
-    const auto keypadDecimal = [window](QEvent::Type type) {
-        QWindowSystemInterface::handleExtendedKeyEvent(
-            window, type, Qt::Key_Period, Qt::KeypadModifier, 91, XKB_KEY_KP_Decimal, 0);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
     keypadDecimal(QEvent::KeyPress);
-    QWindowSystemInterface::handleShortcutEvent(
-        window, 0, Qt::Key_Period, Qt::KeypadModifier, 91, XKB_KEY_KP_Decimal, 0, QString(), true);
+    QWindowSystemInterface::handleShortcutEvent(m_shown.window.windowHandle(), 0, Qt::Key_Period, Qt::KeypadModifier,
+        91, XKB_KEY_KP_Decimal, 0, QString(), true);
     keypadDecimal(QEvent::KeyRelease);
-    QCoreApplication::instance()->removeEventFilter(&reader);
-    EXPECT_NE(shown.runtime.screen().Timer1.Interval, 0) << "the press started the round";
-    EXPECT_EQ(reader.releases, 0) << "the release went where its press went, to the game";
+    EXPECT_NE(m_shown.runtime.screen().Timer1.Interval, 0) << "the press started the round";
+    EXPECT_EQ(m_reader.releases, 0) << "the release went where its press went, to the game";
+}
+
+// A game key let go is the game's no longer: pressed again with a reader's modifier held, it is the reader's, its
+// release too, or the reader would hold the key down for good.
+TEST_F(KeysPastAReader, LeaveTheGameWithTheirRelease)
+{
+    keypadDecimal(QEvent::KeyPress);
+    keypadDecimal(QEvent::KeyRelease);
+    key(QEvent::KeyPress, Qt::Key_Insert, 118, XKB_KEY_Insert);
+    keypadDecimal(QEvent::KeyPress);
+    keypadDecimal(QEvent::KeyRelease);
+    EXPECT_EQ(m_reader.releases, 1) << "the second release went to the reader, with its press";
 }
 
 } // namespace
