@@ -10,6 +10,8 @@
 namespace torvane::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QStringList g_heard;
 
 void hear(QtMsgType, const QMessageLogContext&, const QString& text) { g_heard += text; }
@@ -42,6 +44,22 @@ TEST(WindowSystemGuard, HandsOnWhatItHeldThenLetsGoForGood)
     }
     EXPECT_EQ(g_heard, QStringList{"said while starting again"});
     qInstallMessageHandler(before);
+}
+
+// A handler put over the guard's hands each message on to the one it found, the guard's, and may do so after the
+// guard has let go, as a message under way on another thread as it lets go does: with no guard left to hold it,
+// the message is dropped, and nothing reads the guard that has gone.
+TEST(WindowSystemGuard, DropsAMessageHandedToItAfterItLetGo)
+{
+    char name[] = "torvane";
+    char* argv[] = {name, nullptr};
+    QtMessageHandler found = nullptr;
+    {
+        WindowSystemGuard guard(1, argv);
+        found = qInstallMessageHandler(elsewhere);
+    }
+    ASSERT_NE(found, nullptr);
+    found(QtWarningMsg, QMessageLogContext(), u"said late"_s);
 }
 
 } // namespace
