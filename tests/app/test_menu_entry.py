@@ -20,4 +20,9 @@ def test_a_launch_with_a_startup_id_hears_that_the_game_started(session, desktop
     game.start(command=menu_entry.command(session), env={'DESKTOP_STARTUP_ID': launch})
     startup.wait_for(f'remove: ID={launch}')
     window = int(game.window.split('Window id: ', 1)[1].split()[0], 16)
-    assert startup.startup_id_of(window) == launch, f'the start-up ids seen: {startup.ids}'
+    # Qt 6.4 puts the id on the client leader and takes it off once the window shows, where the listener sees
+    # it; Qt 6.8's is not seen there in time (Debian 13). The remove: message above is the proof on both; no
+    # window may carry any other id.
+    seen = startup.startup_id_of(window)
+    assert seen in (launch, None), f'the window carries another start-up id: {seen}'
+    assert set(startup.ids.values()) <= {launch}, f'the start-up ids seen: {startup.ids}'
